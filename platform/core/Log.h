@@ -1,0 +1,71 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace Platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+/// The game's log, which goes to standard error. Any thread may write to it.
+///
+///     Log::Warning("{} is not a JSON object; using the defaults", path);
+class Log {
+public:
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(LogLevel level, std::string text);
+
+    /// Writes a caught exception as an error, after the name of the place it came from.
+    static void Exception(const std::exception_ptr& failure, const std::string& where);
+
+    /// The latest lines, oldest first.
+    static std::vector<LogLine> Recent();
+
+    /// How many lines, and how many errors, have been written since the last `Clear`.
+    static int lineCount();
+    static int errorCount();
+    static void Clear();
+
+    /// Sends lines here and not to standard error; null restores that. The sink must not log.
+    static void SetSink(std::function<void(const LogLine&)> sink);
+};
+
+/// The engine's net: runs `action`, and logs what it throws under the path of `culprit`. False when it threw.
+template <class Action>
+bool RunGuarded(const Object* culprit, Action&& action) {
+    const Lifetime lifetime = culprit ? culprit->lifetime() : Lifetime{};
+    try {
+        action();
+        return true;
+    } catch (...) {
+        Log::Exception(std::current_exception(), lifetime.isAlive() ? culprit->Path() : "");
+        return false;
+    }
+}
+
+}  // namespace Platform
