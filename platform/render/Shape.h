@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Platform {
+
+/// The built-in solids. Each fills a cube of side 1 around its origin, and stands along y.
+enum class Shape {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,  ///< Its ends stay half-spheres however tall it is made.
+    Cone,     ///< Points up.
+    Wedge,    ///< A ramp that rises towards +z.
+    Torus,    ///< Lies flat; its height is the thickness of the ring.
+    Dome,     ///< Flat side down.
+};
+
+constexpr int kShapeCount = static_cast<int>(Shape::Dome) + 1;
+
+}  // namespace Platform

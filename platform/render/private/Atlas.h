@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/math/Rect.h"
+#include "platform/render/Texture.h"
+#include "platform/render/private/Gl.h"
+
+namespace Platform {
+
+/// One large texture that holds every picture and letter in use, packed on shelves as they are first drawn.
+class Atlas {
+public:
+    Atlas();
+
+    /// Where the picture lies, in texture coordinates with y running from its bottom to its top; null stands for plain
+    /// white. Nothing when there is no room left: draw what uses the atlas, `Clear` it, and ask again.
+    std::optional<Rect> Place(const Texture* texture, int level);
+    void Clear();
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, _texture); }
+
+private:
+    struct Entry {
+        Lifetime lifetime;  ///< Another texture may come to live at the same address.
+        Rect area;
+    };
+
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    std::optional<Rect> Store(const Bitmap& bitmap);
+    Shelf* FindShelf(int width, int height);
+
+    Gl::Texture _texture;
+    std::map<std::pair<const Texture*, int>, Entry> _entries;
+    std::vector<Shelf> _shelves;
+    Rect _white;
+};
+
+}  // namespace Platform

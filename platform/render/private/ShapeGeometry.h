@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "platform/render/Shape.h"
+
+namespace Platform {
+
+/// A corner of a solid. It is drawn at `position * size + shift * bevel`, which keeps a bevel the same width in the
+/// world however the solid is stretched.
+struct SolidVertex {
+    Vector3 position;
+    Vector3 shift;
+    Vector4 normal;  ///< w is 1 where stretching the solid tilts the surface, and 0 on a bevel, where it does not.
+    Vector3 wrap;    ///< On a curved side: the turns around it, the way along it, and 1. Zero on a flat one.
+};
+
+struct ShapeGeometry {
+    std::vector<SolidVertex> vertices;
+    std::vector<uint16_t> indices;
+};
+
+constexpr int kDetailLevels = 4;
+
+ShapeGeometry BuildShape(Shape shape, int detail);
+
+/// The least detail at which the shape looks smooth, given how many pixels its radius and its bevel cover.
+int DetailFor(Shape shape, float radiusPixels, float bevelPixels);
+
+/// The bevel that a shape of this size can have when `wanted` is asked for.
+float FitBevel(Shape shape, const Vector3& size, float wanted);
+
+}  // namespace Platform
