@@ -63,7 +63,7 @@ bool RunGuarded(const Object* culprit, Action&& action) {
         action();
         return true;
     } catch (...) {
-        Log::Exception(std::current_exception(), lifetime.isAlive() ? culprit->Path() : "");
+        Log::Exception(std::current_exception(), culprit && lifetime.isAlive() ? culprit->Path() : "");
         return false;
     }
 }

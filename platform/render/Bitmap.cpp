@@ -31,7 +31,9 @@ Bitmap ToBitmap(const Surface& decoded) {
     for (int y = 0; y < rgba->h; ++y) {
         const auto* in = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, in += 4) {
-            const auto weigh = [in](int channel) { return static_cast<std::uint8_t>((in[channel] * in[3] + 127) / 255); };
+            const auto weigh = [in](int channel) {
+                return static_cast<std::uint8_t>((in[channel] * in[3] + 127) / 255);
+            };
             bitmap.At(x, y) = {weigh(0), weigh(1), weigh(2), in[3]};
         }
     }
@@ -54,7 +56,9 @@ void Bitmap::SavePng(const std::string& path) const {
     std::vector<Pixel> straight = _pixels;
     for (Pixel& pixel : straight) {
         if (pixel.a != 0) {
-            const auto restore = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+            const auto restore = [&](int value) {
+                return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a));
+            };
             pixel = {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
         }
     }
@@ -74,7 +78,8 @@ Bitmap Bitmap::Halved() const {
             const int right = std::min(2 * x + 1, _width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
                 return static_cast<std::uint8_t>((At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel +
-                                                  At(2 * x, below).*channel + At(right, below).*channel + 2) / 4);
+                                                  At(2 * x, below).*channel + At(right, below).*channel + 2) /
+                                                 4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

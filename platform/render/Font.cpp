@@ -56,8 +56,9 @@ struct Font::Face {
 
 Font::Font() : _face(std::make_unique<Face>()) {
     const std::string installed = Paths::current().assets + "/Fonts/" FONT_FILE_NAME;
-    if (FT_Init_FreeType(&_face->library) != 0 || (FT_New_Face(_face->library, installed.c_str(), 0, &_face->face) != 0 &&
-                                                   FT_New_Face(_face->library, FONT_FILE, 0, &_face->face) != 0)) {
+    if (FT_Init_FreeType(&_face->library) != 0 ||
+        (FT_New_Face(_face->library, installed.c_str(), 0, &_face->face) != 0 &&
+         FT_New_Face(_face->library, FONT_FILE, 0, &_face->face) != 0)) {
         throw std::runtime_error(installed + ": cannot read the font");
     }
     FT_Set_Pixel_Sizes(_face->face, 0, static_cast<FT_UInt>(kSamplesPerEm));
@@ -85,8 +86,9 @@ const Font::Glyph& Font::GlyphFor(char32_t character) {
         const Vector2Int end{std::ceil(high.x * kTexelsPerEm), std::ceil(high.y * kTexelsPerEm)};
         const Vector2Int size = end - origin;
         glyph.quad = Rect::Between(Vector2{origin} / float{kTexelsPerEm}, Vector2{end} / float{kTexelsPerEm});
-        glyph.picture = std::make_unique<Texture>(
-            size.x, size.y, 0, 0, [this, character, origin, size](int) { return _face->Paint(character, origin, size); });
+        glyph.picture = std::make_unique<Texture>(size.x, size.y, 0, 0, [this, character, origin, size](int) {
+            return _face->Paint(character, origin, size);
+        });
     }
     return glyph;
 }

@@ -191,7 +191,8 @@ void Overlay::DrawText(const TextLayout& layout, const Vector2& corner, const Te
     DrawLetters(layout, corner, 0.f, paint.color, true);
 }
 
-void Overlay::DrawLetters(const TextLayout& layout, const Vector2& corner, float growth, const Color& color, bool usesTags) {
+void Overlay::DrawLetters(const TextLayout& layout, const Vector2& corner, float growth, const Color& color,
+                          bool usesTags) {
     const float reach = Font::kReach * layout.size();
     const float pixel = 1.f / _pixelsPerUnit;
     growth = Clamp(growth, 0.f, std::max(0.f, 0.95f * reach - pixel / 2.f));

@@ -27,7 +27,11 @@ int ReadBigEndian(std::string_view bytes) {
 }  // namespace
 
 Texture::Texture(int width, int height, int finestLevel, int coarsestLevel, Painter paint)
-    : _width(width), _height(height), _finestLevel(finestLevel), _coarsestLevel(coarsestLevel), _paint(std::move(paint)) {}
+    : _width(width),
+      _height(height),
+      _finestLevel(finestLevel),
+      _coarsestLevel(coarsestLevel),
+      _paint(std::move(paint)) {}
 
 std::unique_ptr<Texture> Texture::FromPng(std::string bytes) {
     // The size stands in the header, so a picture that is never drawn is never decoded.
@@ -40,13 +44,14 @@ std::unique_ptr<Texture> Texture::FromPng(std::string bytes) {
         throw std::runtime_error("not a PNG picture");
     }
     const int finest = std::max(0, FinestLevelThatFits(width, height));
-    return std::make_unique<Texture>(width, height, finest, finest + kCoarsestLevel, [bytes = std::move(bytes)](int level) {
-        Bitmap bitmap = Bitmap::DecodePng(bytes);
-        for (; level > 0; --level) {
-            bitmap = bitmap.Halved();
-        }
-        return bitmap;
-    });
+    return std::make_unique<Texture>(width, height, finest, finest + kCoarsestLevel,
+                                     [bytes = std::move(bytes)](int level) {
+                                         Bitmap bitmap = Bitmap::DecodePng(bytes);
+                                         for (; level > 0; --level) {
+                                             bitmap = bitmap.Halved();
+                                         }
+                                         return bitmap;
+                                     });
 }
 
 std::unique_ptr<Texture> Texture::FromSvg(std::string text) {

@@ -8,7 +8,8 @@ namespace {
 
 /// The distance, in samples, from the middle of each texel to the nearest sample on the wanted side of the edge.
 /// Squared distance separates by axis, so the nearest in each column is found first and then the best column.
-std::vector<float> DistancesTo(bool inside, std::span<const uint8_t> coverage, const Vector2Int& size, int step, int limit) {
+std::vector<float> DistancesTo(bool inside, std::span<const uint8_t> coverage, const Vector2Int& size, int step,
+                               int limit) {
     const Vector2Int samples = size * step;
     const auto far = static_cast<float>(limit);
     std::vector<float> inColumn(coverage.size(), far);

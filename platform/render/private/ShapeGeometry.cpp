@@ -121,8 +121,12 @@ ShapeGeometry Spin(const std::vector<ProfilePoint>& profile, int sides) {
     for (const ProfilePoint& point : profile) {
         for (int side = 0; side <= sides; ++side) {
             const Vector2 around = OnCircle(Share(side, sides) * 2.f * kPi);
-            const auto turned = [&](const Vector2& pair) { return Vector3{around.x * pair.x, pair.y, around.y * pair.x}; };
-            shape.vertices.push_back({turned(point.position), turned(point.shift), {turned(point.normal), point.tilts},
+            const auto turned = [&](const Vector2& pair) {
+                return Vector3{around.x * pair.x, pair.y, around.y * pair.x};
+            };
+            shape.vertices.push_back({turned(point.position),
+                                      turned(point.shift),
+                                      {turned(point.normal), point.tilts},
                                       point.isWrapped ? Vector3{Share(side, sides), point.along, 1.f} : Vector3{}});
         }
     }
@@ -140,7 +144,8 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
         }
     };
     const auto flat = [&](float radius, float side, float shift) {
-        profile.push_back({.position = {radius, side / 2.f}, .shift = {shift, 0.f}, .normal = {0.f, side}, .isWrapped = false});
+        profile.push_back(
+            {.position = {radius, side / 2.f}, .shift = {shift, 0.f}, .normal = {0.f, side}, .isWrapped = false});
     };
     const int quarter = (kSides[detail] + 2) / 4;
 
@@ -154,13 +159,15 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
             flat(0.f, -1.f, 0.f);
             flat(0.5f, -1.f, 0.f);
             arc(0.f, 1.f, quarter, [&](const Vector2& out, float angle) {
-                profile.push_back({.position = {out.x / 2.f, out.y - 0.5f}, .normal = {out.x, out.y / 2.f}, .along = angle});
+                profile.push_back(
+                    {.position = {out.x / 2.f, out.y - 0.5f}, .normal = {out.x, out.y / 2.f}, .along = angle});
             });
             break;
         case Shape::Capsule:
             for (const float side : {-1.f, 1.f}) {
                 arc(std::min(side, 0.f), std::max(side, 0.f), quarter, [&](const Vector2& out, float) {
-                    profile.push_back({Vector2{out.x, side} / 2.f, {0.f, out.y - side}, out, 0.f, (side + out.y) / 4.f});
+                    profile.push_back(
+                        {Vector2{out.x, side} / 2.f, {0.f, out.y - side}, out, 0.f, (side + out.y) / 4.f});
                 });
             }
             break;
@@ -179,7 +186,8 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
             flat(0.5f, -1.f, 0.f);
             // A ring near the tip keeps the shading smooth, which one row of triangles would not.
             for (const float height : {0.f, 0.8f, 1.f}) {
-                profile.push_back({.position = {(1.f - height) / 2.f, height - 0.5f}, .normal = {1.f, 0.5f}, .along = height});
+                profile.push_back(
+                    {.position = {(1.f - height) / 2.f, height - 0.5f}, .normal = {1.f, 0.5f}, .along = height});
             }
             break;
         default:

@@ -13,7 +13,7 @@ TEST(Rotation, EulerAnglesApplyZThenXThenYInALeftHandedWorld) {
 }
 
 TEST(Rotation, EulerAnglesSurviveARoundTripEvenLookingStraightDown) {
-    for (const Vector3 angles : {Vector3{0, 0, 0}, {10, 200, 30}, {300, 45, 181}, {90, 40, 0}, {270, 10, 25}}) {
+    for (const Vector3& angles : {Vector3{0, 0, 0}, {10, 200, 30}, {300, 45, 181}, {90, 40, 0}, {270, 10, 25}}) {
         EXPECT_LT(Angle(FromEuler(ToEuler(FromEuler(angles))), FromEuler(angles)), 0.05f);
     }
     EXPECT_LT(Distance(ToEuler(FromEuler({-10, 200, 30})), Vector3{350, 200, 30}), 1e-3f);
