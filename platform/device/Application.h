@@ -9,9 +9,9 @@ namespace Platform {
 /// The running program: what it is, and what it asks of the system around it.
 class Application {
 public:
-    std::string identifier;           ///< Of the package, as a store knows it.
-    std::string language = "en";      ///< The system's, as an ISO 639 code.
-    int targetFrameRate = 60;         ///< The host holds it; 0 or less for no limit.
+    std::string identifier;       ///< Of the package, as a store knows it.
+    std::string language = "en";  ///< The system's, as an ISO 639 code.
+    int targetFrameRate = 60;     ///< The host holds it; 0 or less for no limit.
     bool verticalSync = false;
 
     /// For the host, which opens the address.

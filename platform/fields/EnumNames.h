@@ -33,7 +33,8 @@ std::span<const EnumName> EnumNames() {
     static const std::vector<EnumName> names = []<int... Values>(std::integer_sequence<int, Values...>) {
         constexpr const char* signatures[] = {SignatureNaming<static_cast<Enum>(Values)>()...};
         return ParseEnumSignatures(signatures);
-    }(std::make_integer_sequence<int, EnumLimit(Enum{})>{});
+    }
+    (std::make_integer_sequence<int, EnumLimit(Enum{})>{});
     return names;
 }
 

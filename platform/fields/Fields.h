@@ -90,7 +90,8 @@ struct ValueTypeOf {
                     .fromData = [](void* value, const Data& data) { *static_cast<V*>(value) = V::FromData(data); },
                     .toData = [](const void* value, Data& data) { data = static_cast<const V*>(value)->ToData(); }};
         } else {
-            static_assert(requires { &V::Describe; }, "a field cannot hold this type");
+            static_assert(
+                requires { &V::Describe; }, "a field cannot hold this type");
             return {.kind = Kind::Record, .type = TypeOf<V>, .get = [](const void* value) {
                         return SelfOf(static_cast<const V*>(value));
                     }};
@@ -264,7 +265,8 @@ const Type& TypeOf() {
     return type;
 }
 
-/// Makes classes known by name before `main` runs. Every component, data asset and kind in a polymorphic list needs one.
+/// Makes classes known by name before `main` runs. Every component, data asset and kind in a polymorphic list needs
+/// one.
 template <class... Classes>
 struct Registration {
     Registration() { (TypeOf<Classes>(), ...); }

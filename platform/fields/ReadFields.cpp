@@ -107,7 +107,8 @@ WiredCall ReadWiredCall(const Data& data, const ReadOptions& options) {
     const std::string_view name = call->AsText();
     const size_t dot = name.rfind('.');
     const Type* type = Type::Find(name.substr(0, dot));
-    WiredCall wired{.method = type ? type->FindMethod(name.substr(dot + 1)) : nullptr, .hasOwnArgument = with != nullptr};
+    WiredCall wired{.method = type ? type->FindMethod(name.substr(dot + 1)) : nullptr,
+                    .hasOwnArgument = with != nullptr};
     if (!wired.method) {
         call->Fail(fmt::format("{} is not a method that a class lists in its field table", name));
     }
@@ -202,8 +203,9 @@ void ReadField(const Data& entry, const Type& type, void* self, const ReadOption
     if (field && field->isStored) {
         ReadValue(entry, *field->valueType, field->In(self), options);
     } else if (!options.skipsUnknown) {
-        entry.Fail(field ? fmt::format("{}.{} is run-time state and cannot be set", type.name(), entry.key)
-                         : fmt::format("{} has no field {}; it has {}", type.name(), entry.key, ListNames(type.fields())));
+        entry.Fail(
+            field ? fmt::format("{}.{} is run-time state and cannot be set", type.name(), entry.key)
+                  : fmt::format("{} has no field {}; it has {}", type.name(), entry.key, ListNames(type.fields())));
     }
 }
 

@@ -66,8 +66,7 @@ public:
         promise_type() = default;
 
         template <class Owner, class... Parameters>
-            requires std::is_base_of_v<Object, std::remove_cvref_t<Owner>>
-        promise_type(Owner& owner, Parameters&...) {
+        requires std::is_base_of_v<Object, std::remove_cvref_t<Owner>> promise_type(Owner& owner, Parameters&...) {
             this->state->SetOwner(&owner);
         }
 

@@ -120,7 +120,8 @@ void SceneObject::Attach(std::unique_ptr<SceneObject> child) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& siblings = std::exchange(_parent, nullptr)->_children;
-    const auto place = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& one) { return one.get() == this; });
+    const auto place =
+        std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& one) { return one.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(std::next(place).base());
     World::NoteHierarchyChange();

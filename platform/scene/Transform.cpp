@@ -86,7 +86,8 @@ int Transform::siblingIndex() const {
         return 0;
     }
     const auto& siblings = _object->_parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, _object, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, _object, &std::unique_ptr<SceneObject>::get) -
+                            siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
