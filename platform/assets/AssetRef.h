@@ -1,0 +1,55 @@
+#pragma once
+
+// Templates that are loaded only when they are wanted, and let go of afterwards: screens, skins, levels.
+//
+//     AssetHandle level = co_await LoadAsync(_levelAsset);
+//     Instantiate(level.asset());
+//
+// A load never finishes in the frame that asks for it. A wrong file fails the flow with a `DataError`.
+
+#include <memory>
+#include <string>
+
+#include "platform/assets/Template.h"
+#include "platform/flow/Flow.h"
+
+namespace Platform {
+
+struct Data;
+
+/// Names a template without loading it. A data file that names a missing one is wrong.
+class AssetRef {
+public:
+    AssetRef() = default;
+    explicit AssetRef(std::string path) : _path(std::move(path)) {}
+
+    static AssetRef FromData(const Data& data);
+    Data ToData() const;
+
+    const std::string& path() const { return _path; }
+    explicit operator bool() const { return !_path.empty(); }
+    bool operator==(const AssetRef&) const = default;
+
+private:
+    std::string _path;
+};
+
+/// Keeps a template loaded until the last copy of the handle is released or destroyed. Its instances do not need it.
+class AssetHandle {
+public:
+    AssetHandle() = default;
+    explicit AssetHandle(std::shared_ptr<Template> held) : _held(std::move(held)) {}
+
+    Ref<Template> asset() const { return _held.get(); }
+    void Release() { _held.reset(); }
+
+private:
+    std::shared_ptr<Template> _held;
+};
+
+Flow<AssetHandle> LoadAsync(AssetRef asset);
+
+/// Loads, and makes one copy. Ends silently when the parent is destroyed meanwhile. To release the copy, `Destroy` it.
+Flow<Ref<SceneObject>> InstantiateAsync(AssetRef asset, Placement placement = {});
+
+}  // namespace Platform

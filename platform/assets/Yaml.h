@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/fields/Data.h"
+
+namespace Platform {
+
+/// Parses YAML into values that name `fileName` in their errors. Throws a `DataError`.
+Data ParseYaml(const std::string& text, const std::string& fileName);
+
+}  // namespace Platform

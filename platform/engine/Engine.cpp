@@ -1,0 +1,109 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/SceneLoad.h"
+#include "platform/core/Clock.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/device/Application.h"
+#include "platform/device/Input.h"
+#include "platform/device/Screen.h"
+#include "platform/engine/EngineSettings.h"
+#include "platform/flow/FlowState.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/StartupHook.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+Engine::Engine(const Options& options) {
+    ResetRunStates();
+    Paths::current() = {options.assets, options.persistentData};
+    Screen::SetSize(options.screenSize);
+    if (options.seed) {
+        Random::SetSeed(*options.seed);
+    }
+    if (options.virtualClock) {
+        Clock::MakeVirtual(*options.virtualClock);
+    }
+
+    const EngineSettings& settings = *Assets::Load<EngineSettings>("Settings/Engine");
+    Application::current().identifier = settings.identifier;
+    Layers::Define(settings.layers, settings.tags);
+    SceneLoad::SetSceneList(settings.scenes);
+    _firstScene = settings.scenes.front();
+}
+
+Engine::~Engine() {
+    World::Quit();
+    Flows::CancelAll();
+    World::FreeDestroyed();
+    ResetRunStates();
+    MainThread::DropPosted();
+}
+
+void Engine::Start(const std::string& scene) {
+    SceneLoad::LoadNow(scene.empty() ? _firstScene : scene);
+    StartupHook::RunAll();
+}
+
+void Engine::Frame(double seconds) {
+    Clock::BeginFrame(seconds);
+    Input::BeginFrame();
+    // (services: answers on fixed frames)
+    MainThread::RunPosted();
+    SceneLoad::RunPending();
+    Flows::Run(FlowPhase::FrameStart);
+    World::RunStarts();
+
+    RunPhysicsSteps();
+
+    World::RunStarts();
+    // (ui: pointer events)
+    World::RunFrame();
+    Flows::Run(FlowPhase::Frame);
+    // (tween: per frame)
+    // (animation)
+
+    World::RunLateFrame();
+    Flows::Run(FlowPhase::LateFrame);
+    // (tween: after frame)
+    // (camera)
+    // (audio)
+
+    FreeWhatIsGone();
+}
+
+void Engine::RunPhysicsSteps() {
+    while (Clock::NextPhysicsStep()) {
+        World::RunPhysicsStep();
+        // (tween: physics step)
+        // (motor, physics)
+        Flows::Run(FlowPhase::PhysicsStep);
+    }
+}
+
+void Engine::FreeWhatIsGone() {
+    World::RunDestructions();
+    Flows::EndOrphans();
+    World::FreeDestroyed();
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) != isPaused) {
+        Input::ReleaseAll();
+        World::NotifyPause(isPaused);
+    }
+}
+
+void Engine::SetFocused(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        if (!hasFocus) {
+            Input::ReleaseAll();
+        }
+        World::NotifyFocus(hasFocus);
+    }
+}
+
+}  // namespace Platform

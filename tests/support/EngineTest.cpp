@@ -1,0 +1,72 @@
+#include "tests/support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/Template.h"
+#include "tests/support/SourceTree.h"
+
+namespace Testing {
+
+using namespace Platform;
+
+EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "sevenfold-test-XXXXXX") {
+    if (!mkdtemp(dataFolder.data())) {
+        throw std::runtime_error("cannot make " + dataFolder);
+    }
+    Log::Clear();
+    Log::SetSink([this](const LogLine& line) {
+        if (line.level == LogLevel::Error) {
+            _errors.push_back(line.text);
+        }
+    });
+    Relaunch();
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    Log::SetSink(nullptr);
+    for (const std::string& error : _errors) {
+        ADD_FAILURE() << "logged: " << error;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+void EngineTest::Relaunch() {
+    engine.emplace(Engine::Options{
+        .assets = SourcePath("assets"), .persistentData = dataFolder, .seed = seed, .virtualClock = wallClock});
+}
+
+Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
+    const std::string path = "Spawned" + std::to_string(++_spawned);
+    Assets::AddText(path, yaml);
+    return Instantiate(Assets::Load<Template>(path));
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        engine->Frame(1. / framesPerSecond);
+    }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * framesPerSecond)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= seconds * framesPerSecond) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
+
+}  // namespace Testing
