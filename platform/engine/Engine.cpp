@@ -14,6 +14,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace Platform {
 
@@ -63,12 +64,12 @@ void Engine::Frame(double seconds) {
     // (ui: pointer events)
     World::RunFrame();
     Flows::Run(FlowPhase::Frame);
-    // (tween: per frame)
+    TweenRunner::Step(UpdateMode::Frame);
     // (animation)
 
     World::RunLateFrame();
     Flows::Run(FlowPhase::LateFrame);
-    // (tween: after frame)
+    TweenRunner::Step(UpdateMode::LateFrame);
     // (camera)
     // (audio)
 
@@ -78,7 +79,7 @@ void Engine::Frame(double seconds) {
 void Engine::RunPhysicsSteps() {
     while (Clock::NextPhysicsStep()) {
         World::RunPhysicsStep();
-        // (tween: physics step)
+        TweenRunner::Step(UpdateMode::PhysicsStep);
         // (motor, physics)
         Flows::Run(FlowPhase::PhysicsStep);
     }
