@@ -15,6 +15,7 @@
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/Ui.h"
 
 namespace Platform {
 
@@ -61,7 +62,7 @@ void Engine::Frame(double seconds) {
     RunPhysicsSteps();
 
     World::RunStarts();
-    // (ui: pointer events)
+    Ui::Step();
     World::RunFrame();
     Flows::Run(FlowPhase::Frame);
     TweenRunner::Step(UpdateMode::Frame);

@@ -22,6 +22,14 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
+    bool isEmpty() const { return width <= 0.f || height <= 0.f; }
+
+    /// What the two have in common; empty when they lie apart.
+    Rect Intersection(const Rect& other) const {
+        return Between({std::fmax(x, other.x), std::fmax(y, other.y)},
+                       {std::fmin(max().x, other.max().x), std::fmin(max().y, other.max().y)});
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

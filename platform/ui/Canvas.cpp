@@ -1,0 +1,26 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/fields/Fields.h"
+#include "platform/ui/private/UiTree.h"
+
+namespace Platform {
+namespace {
+
+const Registration<Canvas> kRegistration;
+
+}  // namespace
+
+void Canvas::Describe(Fields<Canvas>& fields) {
+    fields.Add("_layer", &Canvas::_layer);
+}
+
+void Canvas::SetLayer(CanvasLayer layer) {
+    _layer = layer;
+    UiTree::current().MarkUnsorted();
+}
+
+void Canvas::OnEnable() {
+    UiTree::current().MarkUnsorted();
+}
+
+}  // namespace Platform

@@ -1,0 +1,45 @@
+#include "platform/ui/Label.h"
+
+#include "platform/fields/Fields.h"
+#include "platform/render/Overlay.h"
+#include "platform/ui/UiRect.h"
+
+namespace Platform {
+namespace {
+
+const Registration<Label> kRegistration;
+
+}  // namespace
+
+void Label::Describe(Fields<Label>& fields) {
+    fields.Base<Graphic>();
+    fields.Add("_text", &Label::_text);
+    fields.Add("_fontSize", &Label::_fontSize);
+    fields.Add("_alignment", &Label::_alignment);
+    fields.Add("_wraps", &Label::_wraps);
+    fields.Add("_shrinksToFit", &Label::_shrinksToFit);
+    fields.Add("_outline", &Label::_outline);
+    fields.Add("_shadow", &Label::_shadow);
+    fields.Add("_outlineColor", &Label::_outlineColor);
+    fields.Method("SetText", &Label::SetText);
+}
+
+Vector2 Label::extent() const {
+    return LaidOutIn(uiRect()->size()).extent();
+}
+
+void Label::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
+    const TextLayout& layout = LaidOutIn(rect.size());
+    overlay.DrawText(layout, rect.min(),
+                     {.color = color() * tint,
+                      .outlineColor = _outlineColor,
+                      .outlineWidth = _outline * layout.size(),
+                      .shadowOffset = {0.f, -_shadow * layout.size()}});
+}
+
+const TextLayout& Label::LaidOutIn(const Vector2& box) const {
+    _layout.Set(_text, {.size = _fontSize, .alignment = _alignment, .wraps = _wraps, .shrinksToFit = _shrinksToFit}, box);
+    return _layout;
+}
+
+}  // namespace Platform

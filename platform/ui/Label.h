@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+/// Text in the game's font. It understands line feeds and `<color=#RRGGBB>…</color>`.
+class Label final : public Graphic {
+public:
+    static void Describe(Fields<Label>& fields);
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    float fontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+
+    /// What the text takes up in its rectangle as that is now, which may be more than the rectangle.
+    Vector2 extent() const;
+
+    void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
+
+private:
+    const TextLayout& LaidOutIn(const Vector2& box) const;
+
+    std::string _text;
+    float _fontSize = 32.f;
+    Vector2 _alignment{0.5f};  ///< (0, 0) is bottom left and (1, 1) top right.
+    bool _wraps = false;
+    bool _shrinksToFit = false;
+    float _outline = 0.f;  ///< Its width as a fraction of the font size; 0.2 at most.
+    float _shadow = 0.f;   ///< The outline is drawn again this fraction of the font size further down.
+    Color _outlineColor{0.f, 0.f, 0.f};
+    mutable TextLayout _layout;
+};
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+// The UI as a whole. A screen is a tree of objects that each have a `UiRect`, and any of:
+//   `Image`, `Label`                       what is drawn; those marked `_isTarget` stop fingers
+//   `Button`, `Slider`, `Joystick`         controls, and `KeyBinding` to work them with keys
+//   `RowLayout`, `GridLayout`              place the children
+//   `ScrollView`, `ScrollGrid`             lists
+//   `UiGroup`, `UiClip`, `Canvas`          fade, clip and layer everything below
+// `Pointer.h` has the events for controls of one's own.
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Vector.h"
+
+namespace Platform {
+
+class Graphic;
+class Label;
+class Overlay;
+
+struct UiHit {
+    Ref<Graphic> target;          ///< Absent when the finger would fall through.
+    bool isInteractable = false;  ///< False under a group that is not.
+};
+
+class Ui {
+public:
+    /// The topmost target at a point of the screen.
+    static UiHit HitTest(const Vector2& pixel);
+
+    /// From the bottom up, the labels that show some text, even if something else is drawn over them.
+    static std::vector<Ref<Label>> VisibleLabels();
+
+    // For the engine.
+
+    /// Sends this frame's pointer events.
+    static void Step();
+    static void Draw(Overlay& overlay);
+};
+
+}  // namespace Platform

@@ -1,0 +1,119 @@
+#include "platform/ui/private/PointerRouter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/RunState.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/KeyBinding.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
+
+namespace Platform {
+namespace {
+
+constexpr float kTapSlack = 14.f;  ///< Units that a finger may slide before a drag takes it away from a press.
+
+template <class Handler>
+SceneObject* NearestWith(SceneObject* object) {
+    const auto isHandler = [](const auto& component) {
+        return component->enabled() && dynamic_cast<Handler*>(component.get());
+    };
+    while (object && std::ranges::none_of(object->components(), isHandler)) {
+        object = object->parent();
+    }
+    return object;
+}
+
+bool RefusesPresses(const std::unique_ptr<Component>& component) {
+    const auto* handler = dynamic_cast<const IPressHandler*>(component.get());
+    return handler && !handler->acceptsPresses();
+}
+
+}  // namespace
+
+PointerRouter& PointerRouter::current() {
+    return RunState<PointerRouter>::Get();
+}
+
+PointerRouter::Receivers PointerRouter::Resolve(const Vector2& pixel) {
+    const UiHit hit = Ui::HitTest(pixel);
+    if (!hit.target || !hit.isInteractable) {
+        return {};
+    }
+    SceneObject* pressed = NearestWith<IPressHandler>(hit.target->sceneObject().get());
+    if (pressed && std::ranges::any_of(pressed->components(), RefusesPresses)) {
+        pressed = nullptr;
+    }
+    return {pressed, NearestWith<IDragHandler>(hit.target->sceneObject().get())};
+}
+
+void PointerRouter::Step() {
+    for (const Touch& touch : Input::touches()) {
+        Route(touch);
+    }
+    // By index, because a key press may show or hide controls.
+    for (size_t index = 0; index < bindings.size(); ++index) {
+        KeyBinding& binding = *bindings[index];
+        RunGuarded(&binding, [&] { binding.ReadKeys(); });
+    }
+}
+
+void PointerRouter::Route(const Touch& touch) {
+    const Pointer pointer{touch.finger, touch.position, touch.movement};
+    const auto finger = std::ranges::find(_fingers, touch.finger, &Finger::id);
+    if (finger != _fingers.end() && touch.phase == Touch::Phase::Move) {
+        Move(*finger, pointer);
+    } else if (finger != _fingers.end()) {
+        Lift(*finger, pointer, touch.phase == Touch::Phase::Up);
+        _fingers.erase(finger);
+    }
+    if (touch.phase == Touch::Phase::Down) {
+        _fingers.push_back(Land(pointer));
+    }
+}
+
+PointerRouter::Finger PointerRouter::Land(const Pointer& pointer) {
+    Finger finger{Resolve(pointer.position), pointer.finger, pointer.position};
+    Hover(finger, finger.pressed, pointer);
+    SendToHandlers(finger.pressed, &IPressHandler::OnPointerDown, pointer);
+    return finger;
+}
+
+void PointerRouter::Move(Finger& finger, const Pointer& pointer) {
+    if (finger.dragged && finger.dragged->activeInHierarchy()) {
+        const bool stealsPress = finger.pressed && finger.pressed != finger.dragged;
+        if (stealsPress && Distance(pointer.position, finger.downAt) < kTapSlack * UiRect::pixelsPerUnit()) {
+            return;
+        }
+        if (stealsPress) {
+            SendToHandlers(std::exchange(finger.pressed, nullptr), &IPressHandler::OnPointerUp, pointer);
+        }
+        if (!std::exchange(finger.isDragging, true)) {
+            SendToHandlers(finger.dragged, &IDragHandler::OnDragBegin, pointer);
+        }
+        SendToHandlers(finger.dragged, &IDragHandler::OnDrag, pointer);
+    }
+    Hover(finger, Resolve(pointer.position).pressed, pointer);
+}
+
+void PointerRouter::Lift(Finger finger, const Pointer& pointer, bool mayClick) {
+    const bool clicks = mayClick && Resolve(pointer.position).pressed == finger.pressed;
+    SendToHandlers(finger.pressed, &IPressHandler::OnPointerUp, pointer);
+    if (clicks) {
+        SendToHandlers(finger.pressed, &IPressHandler::OnPointerClick, pointer);
+    }
+    if (finger.isDragging) {
+        SendToHandlers(finger.dragged, &IDragHandler::OnDragEnd, pointer);
+    }
+    Hover(finger, nullptr, pointer);
+}
+
+void PointerRouter::Hover(Finger& finger, Ref<SceneObject> object, const Pointer& pointer) {
+    if (object != finger.hovered) {
+        SendToHandlers(std::exchange(finger.hovered, object), &IPressHandler::OnPointerExit, pointer);
+        SendToHandlers(object, &IPressHandler::OnPointerEnter, pointer);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/device/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Pointer.h"
+
+namespace Platform {
+
+class KeyBinding;
+
+/// Calls every enabled handler on an object, if that is still there. What one throws is logged.
+template <class Handler, class Argument>
+void SendToHandlers(Ref<SceneObject> object, void (Handler::*method)(const Argument&), Argument argument) {
+    for (size_t index = 0; object && index < object->components().size(); ++index) {
+        Component* component = object->components()[index].get();
+        if (auto* handler = dynamic_cast<Handler*>(component); handler && component->enabled()) {
+            RunGuarded(component, [&] { (handler->*method)(argument); });
+        }
+    }
+}
+
+/// Turns what the fingers and keys did into pointer events.
+class PointerRouter {
+public:
+    /// Who would hear of a finger.
+    struct Receivers {
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> dragged;
+    };
+
+    static PointerRouter& current();
+    static Receivers Resolve(const Vector2& pixel);
+
+    void Step();
+
+    std::vector<Ref<KeyBinding>> bindings;  ///< The enabled ones.
+
+private:
+    struct Finger : Receivers {
+        int id = 0;
+        Vector2 downAt;
+        Ref<SceneObject> hovered;
+        bool isDragging = false;
+    };
+
+    void Route(const Touch& touch);
+    static Finger Land(const Pointer& pointer);
+    static void Move(Finger& finger, const Pointer& pointer);
+    static void Lift(Finger finger, const Pointer& pointer, bool mayClick);
+    static void Hover(Finger& finger, Ref<SceneObject> object, const Pointer& pointer);
+
+    std::vector<Finger> _fingers;
+};
+
+}  // namespace Platform
