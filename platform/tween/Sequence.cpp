@@ -61,8 +61,9 @@ private:
             const Entry& entry = _entries[inner.isForward ? count : _entries.size() - 1 - count];
             Timeline& timeline = *entry.timeline;
             const double local = time - entry.start;
-            const bool isDue = inner.isForward ? !timeline.isAtEnd() && local >= -kSlack
-                                               : !timeline.isAtStart() && (local < timeline.totalSeconds() || time <= 0.);
+            const bool isDue = inner.isForward
+                                   ? !timeline.isAtEnd() && local >= -kSlack
+                                   : !timeline.isAtStart() && (local < timeline.totalSeconds() || time <= 0.);
             if (isDue && timeline.isAlive()) {
                 timeline.Travel(local, inner);
             }

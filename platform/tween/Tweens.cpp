@@ -16,7 +16,8 @@ using Course = PropertyTimeline<Vector3>::Course;
 /// Arrives at exactly `end`, which adding the difference to the start need not.
 template <class T>
 auto StraightCourse(const T& end) {
-    return [end](const T& start, float progress) { return progress == 1.f ? end : LerpUnclamped(start, end, progress); };
+    return
+        [end](const T& start, float progress) { return progress == 1.f ? end : LerpUnclamped(start, end, progress); };
 }
 
 Course TurnCourse(const Vector3& end, RotateMode mode) {
@@ -24,8 +25,8 @@ Course TurnCourse(const Vector3& end, RotateMode mode) {
         return StraightCourse(end);
     }
     return [end](const Vector3& start, float progress) {
-        return start + progress * Vector3{DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y),
-                                          DeltaAngle(start.z, end.z)};
+        return start +
+               progress * Vector3{DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), DeltaAngle(start.z, end.z)};
     };
 }
 
@@ -84,8 +85,8 @@ Tween Tweens::After(float seconds, Callback<> callback) {
 
 Tween Tweens::Value(float from, float to, float seconds, Callback<float> callback) {
     const auto get = [from] { return from; };
-    return Tween{
-        Launch(std::make_shared<PropertyTimeline<float>>(callback.owner(), seconds, get, callback, StraightCourse(to)))};
+    return Tween{Launch(
+        std::make_shared<PropertyTimeline<float>>(callback.owner(), seconds, get, callback, StraightCourse(to)))};
 }
 
 Sequence Tweens::NewSequence(const Object* owner) {

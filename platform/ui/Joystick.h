@@ -32,7 +32,7 @@ private:
     void Deflect(const Vector2& deflection);
 
     Ref<UiRect> _knob;
-    float _range = 80.f;     ///< Units from the centre to full deflection.
+    float _range = 80.f;      ///< Units from the centre to full deflection.
     float _deadZone = 0.08f;  ///< Of full deflection.
     Vector2 _deflection;
     std::optional<int> _finger;

@@ -38,7 +38,8 @@ void Label::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
 }
 
 const TextLayout& Label::LaidOutIn(const Vector2& box) const {
-    _layout.Set(_text, {.size = _fontSize, .alignment = _alignment, .wraps = _wraps, .shrinksToFit = _shrinksToFit}, box);
+    _layout.Set(_text, {.size = _fontSize, .alignment = _alignment, .wraps = _wraps, .shrinksToFit = _shrinksToFit},
+                box);
     return _layout;
 }
 

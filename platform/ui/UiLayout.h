@@ -59,8 +59,8 @@ private:
     Placement Place(const UiRect* child, const Vector2& room) const override;
 
     int _columns = 1;
-    Vector2 _cellSize;            ///< Along an axis that is 0, the cells share the room.
-    bool _shrinksToFit = false;   ///< Cells that would overflow share the room too.
+    Vector2 _cellSize;           ///< Along an axis that is 0, the cells share the room.
+    bool _shrinksToFit = false;  ///< Cells that would overflow share the room too.
     Vector2 _spacing;
 };
 

@@ -15,21 +15,11 @@ constexpr struct {
     std::string_view name;
     float corners[4];
 } kNamedAnchors[] = {
-    {"Center", {0.5f, 0.5f, 0.5f, 0.5f}},
-    {"Left", {0.f, 0.5f, 0.f, 0.5f}},
-    {"Right", {1.f, 0.5f, 1.f, 0.5f}},
-    {"Top", {0.5f, 1.f, 0.5f, 1.f}},
-    {"Bottom", {0.5f, 0.f, 0.5f, 0.f}},
-    {"TopLeft", {0.f, 1.f, 0.f, 1.f}},
-    {"TopRight", {1.f, 1.f, 1.f, 1.f}},
-    {"BottomLeft", {0.f, 0.f, 0.f, 0.f}},
-    {"BottomRight", {1.f, 0.f, 1.f, 0.f}},
-    {"Fill", {0.f, 0.f, 1.f, 1.f}},
-    {"AlongTop", {0.f, 1.f, 1.f, 1.f}},
-    {"AlongBottom", {0.f, 0.f, 1.f, 0.f}},
-    {"AlongLeft", {0.f, 0.f, 0.f, 1.f}},
-    {"AlongRight", {1.f, 0.f, 1.f, 1.f}},
-    {"Across", {0.f, 0.5f, 1.f, 0.5f}},
+    {"Center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"Left", {0.f, 0.5f, 0.f, 0.5f}},     {"Right", {1.f, 0.5f, 1.f, 0.5f}},
+    {"Top", {0.5f, 1.f, 0.5f, 1.f}},      {"Bottom", {0.5f, 0.f, 0.5f, 0.f}},   {"TopLeft", {0.f, 1.f, 0.f, 1.f}},
+    {"TopRight", {1.f, 1.f, 1.f, 1.f}},   {"BottomLeft", {0.f, 0.f, 0.f, 0.f}}, {"BottomRight", {1.f, 0.f, 1.f, 0.f}},
+    {"Fill", {0.f, 0.f, 1.f, 1.f}},       {"AlongTop", {0.f, 1.f, 1.f, 1.f}},   {"AlongBottom", {0.f, 0.f, 1.f, 0.f}},
+    {"AlongLeft", {0.f, 0.f, 0.f, 1.f}},  {"AlongRight", {1.f, 0.f, 1.f, 1.f}}, {"Across", {0.f, 0.5f, 1.f, 0.5f}},
     {"Upright", {0.5f, 0.f, 0.5f, 1.f}},
 };
 
