@@ -11,6 +11,9 @@
 #include "platform/device/Screen.h"
 #include "platform/engine/EngineSettings.h"
 #include "platform/flow/FlowState.h"
+#include "platform/motor/Motor.h"
+#include "platform/motor/Mover.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
@@ -78,12 +81,17 @@ void Engine::Frame(double seconds) {
 }
 
 void Engine::RunPhysicsSteps() {
+    PhysicsWorld& physics = PhysicsWorld::Get();
     while (Clock::NextPhysicsStep()) {
+        physics.BeginStep();
         World::RunPhysicsStep();
         TweenRunner::Step(UpdateMode::PhysicsStep);
-        // (motor, physics)
+        Mover::StepAll();
+        Motor::StepAll();
+        physics.FinishStep();
         Flows::Run(FlowPhase::PhysicsStep);
     }
+    physics.Interpolate(Clock::physicsStepFraction());
 }
 
 void Engine::FreeWhatIsGone() {

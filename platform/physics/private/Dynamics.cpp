@@ -1,0 +1,289 @@
+#include "platform/physics/private/Dynamics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Clock.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/private/BulletMath.h"
+
+namespace Platform {
+namespace {
+
+/// Bullet rounds every edge by this much; its default would make tiles bumpy.
+constexpr float kMargin = 0.005f;
+constexpr float kFriction = 0.8f;
+constexpr float kTouching = 0.02f;
+
+/// The solid colliders that one of Bullet's objects stands for, in the order of its child shapes.
+using Parts = std::vector<Collider*>;
+
+const Parts& PartsOf(const btCollisionObject& object) {
+    return *static_cast<const Parts*>(object.getUserPointer());
+}
+
+Collider& PartOf(const btCollisionObject& object, int index) {
+    const Parts& parts = PartsOf(object);
+    return *parts[parts.size() == 1 ? 0 : static_cast<size_t>(index)];
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const ConvexShape& shape) {
+    if (shape.kind() == ConvexShape::Kind::Round) {
+        return std::make_unique<btCapsuleShape>(shape.round().radius, Distance(shape.round().a, shape.round().b));
+    }
+    std::unique_ptr<btCollisionShape> made;
+    if (shape.kind() == ConvexShape::Kind::Box) {
+        made = std::make_unique<btBoxShape>(ToBullet(shape.localBounds().extents()));
+    } else {
+        made = std::make_unique<btConvexHullShape>(&shape.corners().front().x, static_cast<int>(shape.corners().size()),
+                                                   static_cast<int>(sizeof(Vector3)));
+    }
+    made->setMargin(kMargin);
+    return made;
+}
+
+class LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const PhysicsWorld& world) : _world(world) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const auto& one = *static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto& other = *static_cast<const btCollisionObject*>(second->m_clientObject);
+        return !(one.isStaticObject() && other.isStaticObject()) && !PartsOf(one).empty() && !PartsOf(other).empty() &&
+               _world.Meet(*PartsOf(one).front(), *PartsOf(other).front());
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
+
+struct Dynamics::Bullet {
+    explicit Bullet(const PhysicsWorld& physics) : filter(physics) {
+        world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    LayerFilter filter;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+/// A free body. Bullet's object has its origin at the centre of mass.
+struct Dynamics::Rigid {
+    Body* body = nullptr;
+    Vector3 centerOfMass;
+    Pose pose;  ///< Of the body, as Bullet last knew it.
+    bool isPlaced = false;
+    Parts parts;
+    std::vector<std::unique_ptr<btCollisionShape>> partShapes;
+    btCompoundShape compound{false};
+    btSphereShape point{kMargin};  ///< For a body without colliders.
+    std::unique_ptr<btRigidBody> object;
+};
+
+struct Dynamics::StandIn {
+    Parts parts;
+    uint32_t shapeVersion = 0;
+    Pose pose;
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+};
+
+Dynamics::Dynamics(PhysicsWorld& world) : _world(world) {}
+
+Dynamics::~Dynamics() = default;
+
+void Dynamics::Prepare(Body& body) {
+    const Pose pose{body.position(), body.rotation()};
+    Rigid& rigid = RigidOf(body);
+    btRigidBody& object = *rigid.object;
+    const bool wasMoved = !rigid.isPlaced || pose != rigid.pose;
+    if (wasMoved) {
+        object.setCenterOfMassTransform(ToBullet(pose.position + pose.rotation * rigid.centerOfMass, pose.rotation));
+        rigid.isPlaced = true;
+    }
+    if (wasMoved || body._angularImpulse != Vector3{} || body._velocity != FromBullet(object.getLinearVelocity())) {
+        object.setLinearVelocity(ToBullet(body._velocity));
+        object.setAngularVelocity(ToBullet(body._angularVelocity));
+        object.applyTorqueImpulse(ToBullet(std::exchange(body._angularImpulse, {})));
+        object.activate();
+    }
+    if (object.isActive()) {
+        AddStandInsNear(body);
+    }
+}
+
+void Dynamics::Step() {
+    if (_rigids.empty()) {
+        while (!_standIns.empty()) {
+            Forget(*_standIns.back()->parts.front());
+        }
+        return;
+    }
+    MoveStandIns();
+    if (std::ranges::any_of(_rigids, [](const auto& rigid) { return rigid->object->isActive(); })) {
+        _bullet->world.stepSimulation(Clock::kPhysicsStep, 0);
+        for (const auto& rigid : _rigids) {
+            const btTransform& placed = rigid->object->getWorldTransform();
+            const Quaternion rotation = FromBullet(placed.getRotation());
+            rigid->pose = {FromBullet(placed.getOrigin()) - rotation * rigid->centerOfMass, rotation};
+            Body& body = *rigid->body;
+            body._pose.MoveTo(*body.transform(), rigid->pose);
+            body._velocity = FromBullet(rigid->object->getLinearVelocity());
+            body._angularVelocity = FromBullet(rigid->object->getAngularVelocity());
+        }
+    }
+    ReportContacts();
+}
+
+void Dynamics::Forget(const Body& body) {
+    const auto found = std::ranges::find(_rigids, &body, &Rigid::body);
+    if (found != _rigids.end()) {
+        _bullet->world.removeRigidBody((*found)->object.get());
+        _rigids.erase(found);
+    }
+}
+
+void Dynamics::Forget(const Collider& collider) {
+    const auto found = std::ranges::find_if(_standIns, [&](const auto& each) { return each->parts[0] == &collider; });
+    if (found != _standIns.end()) {
+        _bullet->world.removeCollisionObject(&(*found)->object);
+        _standIns.erase(found);
+        WakeAll();
+    }
+}
+
+Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
+    if (const auto found = std::ranges::find(_rigids, &body, &Rigid::body); found != _rigids.end()) {
+        return **found;
+    }
+    if (!_bullet) {
+        _bullet = std::make_unique<Bullet>(_world);
+    }
+
+    Rigid& rigid = *_rigids.emplace_back(std::make_unique<Rigid>());
+    rigid.body = &body;
+    rigid.centerOfMass = body.LocalCenterOfMass();
+    const Quaternion toLocal = Inverse(body.transform()->rotation());
+    for (Collider* collider : body._colliders) {
+        Forget(*collider);
+        if (!collider->isTrigger()) {
+            const ConvexShape& shape = collider->shape();
+            const Vector3 offset = toLocal * (shape.position() - body.transform()->position()) - rigid.centerOfMass;
+            rigid.parts.push_back(collider);
+            rigid.partShapes.push_back(MakeShape(shape));
+            rigid.compound.addChildShape(ToBullet(offset, toLocal * shape.rotation()), rigid.partShapes.back().get());
+        }
+    }
+
+    btRigidBody::btRigidBodyConstructionInfo info(body._mass, nullptr, &rigid.point,
+                                                  ToBullet(Vector3{body._mass / 6.f}));
+    if (!rigid.parts.empty()) {
+        info.m_collisionShape = &rigid.compound;
+        rigid.compound.calculateLocalInertia(body._mass, info.m_localInertia);
+        info.m_rollingFriction = info.m_spinningFriction = 0.02f;
+    }
+    info.m_startWorldTransform = ToBullet(body.position(), body.rotation());
+    info.m_linearDamping = body._drag;
+    info.m_angularDamping = body._angularDrag;
+    info.m_restitution = body._bounciness;
+    info.m_friction = kFriction;
+    info.m_linearSleepingThreshold = 0.2f;
+    rigid.object = std::make_unique<btRigidBody>(info);
+    rigid.object->setUserPointer(&rigid.parts);
+    _bullet->world.addRigidBody(rigid.object.get());
+    rigid.object->setGravity(ToBullet(body._useGravity ? Body::kGravity : Vector3{}));
+    if (rigid.parts.empty()) {
+        rigid.object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    return rigid;
+}
+
+void Dynamics::AddStandInsNear(const Body& body) {
+    const Vector3 reach{Length(body._velocity) * Clock::kPhysicsStep + 0.2f};
+    for (const Collider* part : body._colliders) {
+        if (part->isTrigger()) {
+            continue;
+        }
+        for (Collider* near : _world.ObstaclesFor(*part, {part->bounds().min - reach, part->bounds().max + reach})) {
+            const bool isFree = near->body() && near->body()->isSimulated() && near->body()->isActiveAndEnabled();
+            if (isFree || std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
+                continue;
+            }
+            const ConvexShape& shape = near->shape();
+            StandIn& standIn = *_standIns.emplace_back(std::make_unique<StandIn>());
+            standIn.parts = {near};
+            standIn.shapeVersion = near->_shapeVersion;
+            standIn.pose = {shape.position(), shape.rotation()};
+            standIn.shape = MakeShape(shape);
+            standIn.object.setCollisionShape(standIn.shape.get());
+            standIn.object.setWorldTransform(ToBullet(shape.position(), shape.rotation()));
+            standIn.object.setFriction(kFriction);
+            standIn.object.setRestitution(1.f);  // Bullet multiplies the two sides' values.
+            standIn.object.setUserPointer(&standIn.parts);
+            standIn.object.setActivationState(ISLAND_SLEEPING);
+            _bullet->world.addCollisionObject(&standIn.object);
+        }
+    }
+}
+
+void Dynamics::MoveStandIns() {
+    for (size_t index = _standIns.size(); index-- > 0;) {
+        StandIn& standIn = *_standIns[index];
+        const Collider& collider = *standIn.parts.front();
+        const Pose pose{collider.shape().position(), collider.shape().rotation()};
+        if (collider._shapeVersion != standIn.shapeVersion) {
+            Forget(collider);
+        } else if (pose != standIn.pose) {
+            standIn.pose = pose;
+            standIn.object.setWorldTransform(ToBullet(pose.position, pose.rotation));
+            _bullet->world.updateSingleAabb(&standIn.object);
+            WakeAll();
+        }
+    }
+}
+
+void Dynamics::WakeAll() {
+    for (const auto& rigid : _rigids) {
+        if (rigid->object) {
+            rigid->object->activate();
+        }
+    }
+}
+
+void Dynamics::ReportContacts() {
+    for (int index = 0; index < _bullet->dispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *_bullet->dispatcher.getManifoldByIndexInternal(index);
+        const btManifoldPoint* touching = nullptr;
+        float impulse = 0.f;
+        for (int each = 0; each < manifold.getNumContacts(); ++each) {
+            if (const btManifoldPoint& point = manifold.getContactPoint(each); point.getDistance() < kTouching) {
+                touching = &point;
+                impulse += point.getAppliedImpulse();
+            }
+        }
+        if (touching) {
+            const Vector3 normal = FromBullet(touching->m_normalWorldOnB);
+            _world.ReportContact(PartOf(*manifold.getBody0(), touching->m_index0),
+                                 PartOf(*manifold.getBody1(), touching->m_index1),
+                                 FromBullet(touching->getPositionWorldOnB()), normal, normal * impulse);
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+
+namespace Platform {
+
+class Body;
+class Collider;
+class PhysicsWorld;
+
+/// Simulates the free bodies with Bullet. It holds only those, and a stand-in for each collider that one of them has
+/// come near, so a level without debris costs nothing. A `Body` keeps its own state: anything here can be forgotten
+/// and is made again when it is needed.
+class Dynamics {
+public:
+    explicit Dynamics(PhysicsWorld& world);
+    ~Dynamics();
+
+    /// Hands over what has been done to a body since the last step.
+    void Prepare(Body& body);
+
+    /// Moves the prepared bodies and reports their contacts.
+    void Step();
+
+    void Forget(const Body& body);
+    void Forget(const Collider& collider);
+
+private:
+    struct Bullet;
+    struct Rigid;
+    struct StandIn;
+
+    Rigid& RigidOf(Body& body);
+    void AddStandInsNear(const Body& body);
+    void MoveStandIns();
+    void WakeAll();
+    void ReportContacts();
+
+    PhysicsWorld& _world;
+    std::vector<std::unique_ptr<Rigid>> _rigids;
+    std::vector<std::unique_ptr<StandIn>> _standIns;
+    std::unique_ptr<Bullet> _bullet;  ///< Last, because it reaches into the others as it goes.
+};
+
+}  // namespace Platform
