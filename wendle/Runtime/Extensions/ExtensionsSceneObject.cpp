@@ -1,0 +1,27 @@
+#include "wendle/Runtime/Extensions/ExtensionsSceneObject.h"
+
+#include "wendle/Runtime/Extensions/ExtensionsTransform.h"
+
+namespace Wendle::ExtensionsSceneObject {
+
+using namespace Platform;
+
+void DestroyChildren(Ref<SceneObject> object) {
+    ExtensionsTransform::DestroyChildren(object->transform());
+}
+
+void DestroyChildrenImmediate(Ref<SceneObject> object) {
+    ExtensionsTransform::DestroyChildrenImmediate(object->transform());
+}
+
+void SetActiveChildren(Ref<SceneObject> object, bool active) {
+    ExtensionsTransform::SetActiveChildren(object->transform(), active);
+}
+
+void SetLayerRecursively(Ref<SceneObject> object, int layer) {
+    for (const Ref<Transform>& transform : object->GetComponentsInChildren<Transform>()) {
+        transform->sceneObject()->SetLayer(layer);
+    }
+}
+
+}  // namespace Wendle::ExtensionsSceneObject
