@@ -26,7 +26,7 @@ int ReadBigEndian(std::string_view bytes) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, int finestLevel, int coarsestLevel, Painter paint)
+Texture::Texture(int width, int height, int finestLevel, int coarsestLevel, Paintbrush paint)
     : _width(width),
       _height(height),
       _finestLevel(finestLevel),

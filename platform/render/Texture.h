@@ -13,10 +13,10 @@ namespace Platform {
 /// at a level of detail: level 0 is its own size, each level up halves that, each level down doubles it.
 class Texture : public Object {
 public:
-    using Painter = std::function<Bitmap(int level)>;
+    using Paintbrush = std::function<Bitmap(int level)>;
 
     /// `paint` is asked for levels from `finestLevel` to `coarsestLevel`.
-    Texture(int width, int height, int finestLevel, int coarsestLevel, Painter paint);
+    Texture(int width, int height, int finestLevel, int coarsestLevel, Paintbrush paint);
 
     /// These throw when the bytes are not a picture of that kind.
     static std::unique_ptr<Texture> FromPng(std::string bytes);
@@ -34,7 +34,7 @@ private:
     int _height;
     int _finestLevel;
     int _coarsestLevel;
-    Painter _paint;
+    Paintbrush _paint;
 };
 
 }  // namespace Platform

@@ -47,15 +47,11 @@ Program::~Program() {
     glDeleteProgram(_name);
 }
 
-void Program::Set(const char* uniform, const glm::vec3& value) const {
+void Program::Set(const char* uniform, const Vector3& value) const {
     glUniform3fv(glGetUniformLocation(_name, uniform), 1, &value.x);
 }
 
-void Program::Set(const char* uniform, const glm::vec4& value) const {
-    glUniform4fv(glGetUniformLocation(_name, uniform), 1, &value.x);
-}
-
-void Program::Set(const char* uniform, const glm::mat4& value) const {
+void Program::Set(const char* uniform, const Matrix& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0].x);
 }
 

@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <glm/mat4x4.hpp>
 #include <initializer_list>
 #include <string_view>
+
+#include "platform/math/Color.h"
+#include "platform/math/Matrix.h"
 
 /// Owners for the few kinds of OpenGL object the renderer uses. All need the context to be current, also when they go.
 namespace Platform::Gl {
@@ -44,9 +46,9 @@ public:
     void Use() const { glUseProgram(_name); }
 
     /// These set a uniform of the program in use.
-    void Set(const char* uniform, const glm::vec3& value) const;
-    void Set(const char* uniform, const glm::vec4& value) const;
-    void Set(const char* uniform, const glm::mat4& value) const;
+    void Set(const char* uniform, const Vector3& value) const;
+    void Set(const char* uniform, const Color& rgb) const { Set(uniform, Vector3{rgb.r, rgb.g, rgb.b}); }
+    void Set(const char* uniform, const Matrix& value) const;
 
 private:
     GLuint _name;

@@ -134,7 +134,7 @@ ShapeGeometry Spin(const std::vector<ProfilePoint>& profile, int sides) {
     return shape;
 }
 
-std::vector<ProfilePoint> Profile(Shape shape, int detail) {
+std::vector<ProfilePoint> Profile(Solid shape, int detail) {
     std::vector<ProfilePoint> profile;
     // Calls `add` with the direction and angle of each step along an arc given in quarter turns.
     const auto arc = [](float from, float to, int steps, auto add) {
@@ -150,12 +150,12 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
     const int quarter = (kSides[detail] + 2) / 4;
 
     switch (shape) {
-        case Shape::Sphere:
+        case Solid::Sphere:
             arc(-1.f, 1.f, 2 * quarter, [&](const Vector2& out, float angle) {
                 profile.push_back({.position = out / 2.f, .normal = out, .along = angle / 2.f});
             });
             break;
-        case Shape::Dome:
+        case Solid::Dome:
             flat(0.f, -1.f, 0.f);
             flat(0.5f, -1.f, 0.f);
             arc(0.f, 1.f, quarter, [&](const Vector2& out, float angle) {
@@ -163,7 +163,7 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
                     {.position = {out.x / 2.f, out.y - 0.5f}, .normal = {out.x, out.y / 2.f}, .along = angle});
             });
             break;
-        case Shape::Capsule:
+        case Solid::Capsule:
             for (const float side : {-1.f, 1.f}) {
                 arc(std::min(side, 0.f), std::max(side, 0.f), quarter, [&](const Vector2& out, float) {
                     profile.push_back(
@@ -171,7 +171,7 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
                 });
             }
             break;
-        case Shape::Cylinder:
+        case Solid::Cylinder:
             flat(0.f, -1.f, 0.f);
             for (const float side : {-1.f, 1.f}) {
                 const Vector2 corner{1.f, side};
@@ -181,7 +181,7 @@ std::vector<ProfilePoint> Profile(Shape shape, int detail) {
             }
             flat(0.f, 1.f, 0.f);
             break;
-        case Shape::Cone:
+        case Solid::Cone:
             flat(0.f, -1.f, 0.f);
             flat(0.5f, -1.f, 0.f);
             // A ring near the tip keeps the shading smooth, which one row of triangles would not.
@@ -205,23 +205,23 @@ int CountPassed(float value, std::initializer_list<float> thresholds) {
 
 }  // namespace
 
-ShapeGeometry BuildShape(Shape shape, int detail) {
-    if (shape == Shape::Box) {
+ShapeGeometry BuildShape(Solid shape, int detail) {
+    if (shape == Solid::Box) {
         return detail == 0 ? PlainBox() : BevelledBox(kBevelSteps[detail]);
     }
-    return shape == Shape::Wedge ? Wedge() : Spin(Profile(shape, detail), kSides[detail]);
+    return shape == Solid::Wedge ? Wedge() : Spin(Profile(shape, detail), kSides[detail]);
 }
 
-int DetailFor(Shape shape, float radiusPixels, float bevelPixels) {
-    if (shape == Shape::Box) {
+int DetailFor(Solid shape, float radiusPixels, float bevelPixels) {
+    if (shape == Solid::Box) {
         return CountPassed(bevelPixels, {1.f, 7.f, 18.f});
     }
-    return shape == Shape::Wedge ? 0 : CountPassed(radiusPixels, {5.f, 26.f, 85.f});
+    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {5.f, 26.f, 85.f});
 }
 
-float FitBevel(Shape shape, const Vector3& size, float wanted) {
+float FitBevel(Solid shape, const Vector3& size, float wanted) {
     const float most = std::min({size.x, size.y, size.z}) / 2.f;
-    return shape == Shape::Capsule || shape == Shape::Torus ? most : Clamp(wanted, 0.f, most);
+    return shape == Solid::Capsule || shape == Solid::Torus ? most : Clamp(wanted, 0.f, most);
 }
 
 }  // namespace Platform

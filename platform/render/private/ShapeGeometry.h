@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vector.h"
-#include "platform/render/Shape.h"
+#include "platform/render/Solid.h"
 
 namespace Platform {
 
@@ -24,12 +24,12 @@ struct ShapeGeometry {
 
 constexpr int kDetailLevels = 4;
 
-ShapeGeometry BuildShape(Shape shape, int detail);
+ShapeGeometry BuildShape(Solid shape, int detail);
 
 /// The least detail at which the shape looks smooth, given how many pixels its radius and its bevel cover.
-int DetailFor(Shape shape, float radiusPixels, float bevelPixels);
+int DetailFor(Solid shape, float radiusPixels, float bevelPixels);
 
 /// The bevel that a shape of this size can have when `wanted` is asked for.
-float FitBevel(Shape shape, const Vector3& size, float wanted);
+float FitBevel(Solid shape, const Vector3& size, float wanted);
 
 }  // namespace Platform

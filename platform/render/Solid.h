@@ -3,7 +3,7 @@
 namespace Platform {
 
 /// The built-in solids. Each fills a cube of side 1 around its origin, and stands along y.
-enum class Shape {
+enum class Solid {
     Box,
     Sphere,
     Cylinder,
@@ -14,6 +14,6 @@ enum class Shape {
     Dome,     ///< Flat side down.
 };
 
-constexpr int kShapeCount = static_cast<int>(Shape::Dome) + 1;
+constexpr int kSolidCount = static_cast<int>(Solid::Dome) + 1;
 
 }  // namespace Platform

@@ -1,0 +1,128 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/private/ShapeGeometry.h"
+
+namespace Platform {
+namespace {
+
+constexpr float kShadowReach = 27.f;   ///< Half the side of the square that the shadow map covers, in world units.
+constexpr float kShadowLead = 17.f;    ///< How far ahead of the eye the middle of that square lies.
+constexpr float kShadowDepth = 120.f;  ///< Along the sun's rays.
+constexpr float kSmallestSeen = 0.5f;  ///< A solid whose radius covers fewer pixels is left out.
+constexpr float kSmallestCaster = 2.f;  ///< The same, in texels of the shadow map.
+constexpr double kPatternPeriod = 48.;  ///< Every pattern repeats after this many cells.
+
+/// Moves in whole texels, so that the edges of shadows keep still while the camera moves.
+Viewpoint SunView(const Viewpoint& view, const Atmosphere& atmosphere) {
+    constexpr float kTexel = 2.f * kShadowReach / DrawList::kShadowMapSize;
+    const Quaternion rotation = LookRotation(-atmosphere.towardsSun());
+    const Vector3 focus = Inverse(rotation) * (view.position() + view.rotation() * kForward * kShadowLead);
+    const Vector3 eye{std::round(focus.x / kTexel) * kTexel, std::round(focus.y / kTexel) * kTexel, focus.z - kShadowDepth / 2.f};
+    const Lens lens{.isOrthographic = true, .orthographicSize = kShadowReach, .nearClip = 0.f, .farClip = kShadowDepth};
+    return {rotation * eye, rotation, lens, Vector2{DrawList::kShadowMapSize}};
+}
+
+Vector3 SizeOf(const Matrix& matrix) {
+    return {Length(Vector3{matrix[0]}), Length(Vector3{matrix[1]}), Length(Vector3{matrix[2]})};
+}
+
+}  // namespace
+
+void DrawList::Begin(const Viewpoint& view, const Atmosphere& atmosphere, double time) {
+    _view = view;
+    _sunView = SunView(view, atmosphere);
+    _atmosphere = atmosphere;
+    _time = time;
+    _instances.clear();
+    _opaque.clear();
+    _seeThrough.clear();
+    _shadowCasters.clear();
+    _spots.clear();
+    _flats.Clear();
+}
+
+bool DrawList::IsInSight(const Vector3& center, float radius) const {
+    return _view.Sees(center, radius) && Distance(center, _view.position()) - radius < _atmosphere.fogEnd;
+}
+
+bool DrawList::MayShow(const Vector3& center, float radius) const {
+    return IsInSight(center, radius) || _sunView.Sees(center, radius);
+}
+
+void DrawList::AddShape(Solid shape, const Matrix& toWorld, float bevel, const Surface& surface, bool castsShadow) {
+    const Vector3 size = SizeOf(toWorld);
+    Add({.shape = shape}, toWorld, Length(size) / 2.f, FitBevel(shape, size, bevel), surface, castsShadow);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Matrix& toWorld, const Surface& surface, bool castsShadow) {
+    const Bounds bounds = mesh.bounds();
+    const float radius = Length(bounds.center() * SizeOf(toWorld)) + Length(bounds.extents() * SizeOf(toWorld));
+    Add({.mesh = &mesh}, toWorld, radius, 0.f, surface, castsShadow);
+}
+
+void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, const Surface& surface, bool castsShadow) {
+    constexpr float kRoundShare = 0.6f;  // The radius of a round shape, as a share of its cube's.
+    const Vector3 position{toWorld[3]};
+    const float distance = Distance(position, _view.position());
+    const float pixels = _view.PixelsPerUnit(std::max(distance - radius, distance / 4.f));
+    const float texels = _sunView.PixelsPerUnit(0.f);
+    const bool isOpaque = surface.color.a >= 1.f;
+    const bool shows = surface.color.a > 0.f && radius * pixels > kSmallestSeen && IsInSight(position, radius);
+    const bool shades = castsShadow && isOpaque && radius * texels > kSmallestCaster && _sunView.Sees(position, radius);
+    const Vector3 size = SizeOf(toWorld);
+    if ((!shows && !shades) || size.x * size.y * size.z <= 0.f) {
+        return;
+    }
+
+    item.instance = static_cast<int>(_instances.size());
+    item.distance = distance;
+    if (shows) {
+        item.detail = DetailFor(item.shape, radius * kRoundShare * pixels, bevel * pixels);
+        (isOpaque ? _opaque : _seeThrough).push_back(item);
+    }
+    if (shades) {
+        item.detail = DetailFor(item.shape, radius * kRoundShare * texels, bevel * texels / 3.f);
+        _shadowCasters.push_back(item);
+    }
+
+    const float cellsPerUnit = 1.f / surface.patternSize;
+    const auto drift = [&](float speed) {
+        return speed == 0.f ? 0.f : static_cast<float>(std::fmod(_time * speed * cellsPerUnit, kPatternPeriod));
+    };
+    Instance& instance = _instances.emplace_back(Instance{
+        .position = position,
+        .bevel = bevel,
+        .color = surface.color,
+        .patternColor = surface.patternColor,
+        .pattern = {static_cast<float>(surface.pattern), cellsPerUnit, drift(surface.scroll.x), drift(surface.scroll.y)},
+        .finish = {surface.glow, std::max(surface.glow, surface.patternGlow), surface.gloss},
+    });
+    for (int axis = 0; axis < 3; ++axis) {
+        instance.axes[axis] = {Vector3{toWorld[axis]} / size[axis], size[axis]};
+    }
+    // A mirrored solid would be drawn inside out. Every built-in shape is its own mirror image across x.
+    if (!item.mesh && Dot(Cross(Vector3{toWorld[0]}, Vector3{toWorld[1]}), Vector3{toWorld[2]}) < 0.f) {
+        instance.axes[0] *= Vector4{-1.f, -1.f, -1.f, 1.f};
+    }
+}
+
+void DrawList::AddSpot(const Vector3& position, const Vector3& normal, float radius, float opacity) {
+    if (IsInSight(position, radius)) {
+        const float visibility = Visibility(Distance(position, _view.position()));
+        _spots.push_back({Compose(position, LookRotation(-normal, Perpendicular(normal)), Vector3{1.f}), radius, opacity * visibility});
+    }
+}
+
+void DrawList::Finish() {
+    // Finer shapes are the nearer ones, and whatever is drawn first spares the pixels behind it.
+    const auto byBatch = [](const Item& item) { return std::tuple(item.mesh != nullptr, -item.detail, item.shape, item.distance); };
+    std::ranges::sort(_opaque, {}, byBatch);
+    std::ranges::sort(_shadowCasters, {}, byBatch);
+    std::ranges::sort(_seeThrough, {}, [](const Item& item) { return std::tuple(-item.distance, item.instance); });
+}
+
+}  // namespace Platform

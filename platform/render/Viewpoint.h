@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include "platform/math/Matrix.h"
+
+namespace Platform {
+
+template <class T>
+class Fields;
+
+struct Lens {
+    static void Describe(Fields<Lens>& fields);
+
+    bool isOrthographic = false;
+    float fieldOfView = 60.f;      ///< Degrees from the bottom of the picture to its top.
+    float orthographicSize = 5.f;  ///< Half the picture's height, in world units.
+    float nearClip = 0.2f;
+    float farClip = 500.f;
+};
+
+/// Where a picture is taken from, and what follows from that: what is in sight, and how large it appears.
+class Viewpoint {
+public:
+    Viewpoint() = default;
+    Viewpoint(const Vector3& position, const Quaternion& rotation, const Lens& lens, const Vector2& pixels);
+
+    const Vector3& position() const { return _position; }
+    const Quaternion& rotation() const { return _rotation; }
+    const Lens& lens() const { return _lens; }
+    const Vector2& pixels() const { return _pixels; }
+    const Matrix& toClipSpace() const { return _toClipSpace; }
+
+    /// Whether any of the sphere may be in the picture.
+    bool Sees(const Vector3& center, float radius) const {
+        for (const Vector4& plane : _planes) {
+            if (Dot(Vector3{plane}, center) + plane.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// How many pixels a world unit covers at that distance from the eye.
+    float PixelsPerUnit(float distance) const {
+        return _lens.isOrthographic ? _zoom : _zoom / (distance > _lens.nearClip ? distance : _lens.nearClip);
+    }
+
+private:
+    Vector3 _position;
+    Quaternion _rotation;
+    Lens _lens;
+    Vector2 _pixels;
+    Matrix _toClipSpace;
+    std::array<Vector4, 6> _planes;  ///< Facing inwards.
+    float _zoom = 1.f;
+};
+
+}  // namespace Platform

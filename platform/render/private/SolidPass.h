@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawStats.h"
+#include "platform/render/private/Gl.h"
+#include "platform/render/private/ShapeGeometry.h"
+
+namespace Platform {
+
+/// Draws the solids of a list: one call for each run of the same shape and detail, and one for each run of meshes.
+class SolidPass {
+public:
+    SolidPass();
+
+    /// Leaves the shadow map bound as the target.
+    void DrawShadows(const DrawList& list, DrawStats& stats);
+    void DrawOpaque(const DrawList& list, DrawStats& stats);
+    void DrawSeeThrough(const DrawList& list, DrawStats& stats);
+
+private:
+    using Items = std::vector<DrawList::Item>;
+
+    struct IndexRange {
+        size_t first = 0;
+        GLsizei count = 0;
+    };
+
+    void UploadShapes();
+    void BeginLit(const DrawList& list);
+    void Draw(const DrawList& list, const Items& items, DrawStats& stats);
+    void AppendMesh(const Mesh& mesh, const DrawList::Instance& instance);
+
+    Gl::Program _shadowProgram;
+    Gl::Program _litProgram;
+    Gl::Texture _shadowMap;
+    Gl::Framebuffer _shadowTarget;
+    Gl::VertexArray _layout;
+    Gl::Buffer _shapeVertices;
+    Gl::Buffer _shapeIndices;
+    Gl::Buffer _meshBuffer;
+    Gl::Buffer _instanceBuffer;
+    std::array<std::array<IndexRange, kDetailLevels>, kSolidCount> _shapes;
+    std::vector<SolidVertex> _meshVertices;
+    std::vector<DrawList::Instance> _instances;  ///< One for each shape, and one for each vertex of a mesh.
+};
+
+}  // namespace Platform
