@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
 #include "platform/core/Clock.h"
@@ -69,7 +70,7 @@ void Engine::Frame(double seconds) {
     World::RunFrame();
     Flows::Run(FlowPhase::Frame);
     TweenRunner::Step(UpdateMode::Frame);
-    // (animation)
+    Animator::AdvanceAll();
 
     World::RunLateFrame();
     Flows::Run(FlowPhase::LateFrame);
