@@ -10,9 +10,12 @@ Vector3 SampleKeys(const std::vector<Vector3>& keys, float progress, bool loops)
     if (count < 2) {
         return keys.empty() ? Vector3{} : keys.front();
     }
-    const float place = loops ? Repeat(progress, 1.f) * static_cast<float>(count) : Clamp01(progress) * static_cast<float>(count - 1);
+    const float place =
+        loops ? Repeat(progress, 1.f) * static_cast<float>(count) : Clamp01(progress) * static_cast<float>(count - 1);
     const int index = static_cast<int>(place);
-    const auto key = [&](int offset) { return keys[loops ? (index + offset + count) % count : Clamp(index + offset, 0, count - 1)]; };
+    const auto key = [&](int offset) {
+        return keys[loops ? (index + offset + count) % count : Clamp(index + offset, 0, count - 1)];
+    };
 
     // A Catmull-Rom segment from `b` to `c`.
     const Vector3 a = key(-1), b = key(0), c = key(1), d = key(2);
@@ -38,7 +41,8 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
 }
 
 BonePose AnimationClip::Sample(const Track& track, float progress) const {
-    return {SampleKeys(track.move, progress, loops), SampleKeys(track.turn, progress, loops), SampleKeys(track.grow, progress, loops)};
+    return {SampleKeys(track.move, progress, loops), SampleKeys(track.turn, progress, loops),
+            SampleKeys(track.grow, progress, loops)};
 }
 
 }  // namespace Platform

@@ -115,7 +115,8 @@ size_t Animator::BoneIndex(const std::string& name) {
     const auto index = static_cast<size_t>(std::ranges::find(_bones, name, &Bone::name) - _bones.begin());
     if (index == _bones.size()) {
         const Ref<Transform> bone = FindBone(name);
-        _bones.push_back(bone ? Bone{name, bone, bone->localPosition(), bone->localRotation(), bone->localScale()} : Bone{name});
+        _bones.push_back(bone ? Bone{name, bone, bone->localPosition(), bone->localRotation(), bone->localScale()}
+                              : Bone{name});
     }
     return index;
 }
@@ -131,7 +132,8 @@ void Animator::Bind(Motion& motion, Ref<AnimationClip> clip) {
 
 bool Animator::Enter(Playback& playback, int state) {
     const auto& states = playback.layer->states;
-    const auto found = std::ranges::find(states, state, [](const AnimatorController::State& each) { return Hash(each.name); });
+    const auto found =
+        std::ranges::find(states, state, [](const AnimatorController::State& each) { return Hash(each.name); });
     if (found == states.end()) {
         return false;
     }
@@ -156,7 +158,8 @@ void Animator::FollowTransitions(Playback& playback) {
 
 void Animator::Sample(Motion& motion, const AnimatorController::State& state, float seconds, Pose& pose) const {
     const AnimationClip& clip = *motion.clip;
-    motion.progress = state.progressFrom.empty() ? motion.progress + seconds / clip.length : GetFloat(Hash(state.progressFrom));
+    motion.progress =
+        state.progressFrom.empty() ? motion.progress + seconds / clip.length : GetFloat(Hash(state.progressFrom));
     if (clip.loops) {
         motion.progress = Repeat(motion.progress, 1.f);
     }

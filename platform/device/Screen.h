@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/core/RunState.h"
 #include "platform/math/Rect.h"
 
@@ -26,6 +29,9 @@ public:
     }
 
     // For the host.
+
+    /// Reads a size such as "1280x720". Nothing when the text is anything else, or no screen could be that size.
+    static std::optional<Vector2Int> ParseSize(std::string_view text);
 
     /// Also makes all of the screen safe.
     static void SetSize(const Vector2Int& size) {

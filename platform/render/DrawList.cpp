@@ -9,10 +9,10 @@
 namespace Platform {
 namespace {
 
-constexpr float kShadowReach = 27.f;   ///< Half the side of the square that the shadow map covers, in world units.
-constexpr float kShadowLead = 17.f;    ///< How far ahead of the eye the middle of that square lies.
-constexpr float kShadowDepth = 120.f;  ///< Along the sun's rays.
-constexpr float kSmallestSeen = 0.5f;  ///< A solid whose radius covers fewer pixels is left out.
+constexpr float kShadowReach = 27.f;    ///< Half the side of the square that the shadow map covers, in world units.
+constexpr float kShadowLead = 17.f;     ///< How far ahead of the eye the middle of that square lies.
+constexpr float kShadowDepth = 120.f;   ///< Along the sun's rays.
+constexpr float kSmallestSeen = 0.5f;   ///< A solid whose radius covers fewer pixels is left out.
 constexpr float kSmallestCaster = 2.f;  ///< The same, in texels of the shadow map.
 constexpr double kPatternPeriod = 48.;  ///< Every pattern repeats after this many cells.
 
@@ -21,7 +21,8 @@ Viewpoint SunView(const Viewpoint& view, const Atmosphere& atmosphere) {
     constexpr float kTexel = 2.f * kShadowReach / DrawList::kShadowMapSize;
     const Quaternion rotation = LookRotation(-atmosphere.towardsSun());
     const Vector3 focus = Inverse(rotation) * (view.position() + view.rotation() * kForward * kShadowLead);
-    const Vector3 eye{std::round(focus.x / kTexel) * kTexel, std::round(focus.y / kTexel) * kTexel, focus.z - kShadowDepth / 2.f};
+    const Vector3 eye{std::round(focus.x / kTexel) * kTexel, std::round(focus.y / kTexel) * kTexel,
+                      focus.z - kShadowDepth / 2.f};
     const Lens lens{.isOrthographic = true, .orthographicSize = kShadowReach, .nearClip = 0.f, .farClip = kShadowDepth};
     return {rotation * eye, rotation, lens, Vector2{DrawList::kShadowMapSize}};
 }
@@ -64,7 +65,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Matrix& toWorld, const Surface& s
     Add({.mesh = &mesh}, toWorld, radius, 0.f, surface, castsShadow);
 }
 
-void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, const Surface& surface, bool castsShadow) {
+void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, const Surface& surface,
+                   bool castsShadow) {
     constexpr float kRoundShare = 0.6f;  // The radius of a round shape, as a share of its cube's.
     const Vector3 position{toWorld[3]};
     const float distance = Distance(position, _view.position());
@@ -98,7 +100,8 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
         .bevel = bevel,
         .color = surface.color,
         .patternColor = surface.patternColor,
-        .pattern = {static_cast<float>(surface.pattern), cellsPerUnit, drift(surface.scroll.x), drift(surface.scroll.y)},
+        .pattern = {static_cast<float>(surface.pattern), cellsPerUnit, drift(surface.scroll.x),
+                    drift(surface.scroll.y)},
         .finish = {surface.glow, std::max(surface.glow, surface.patternGlow), surface.gloss},
     });
     for (int axis = 0; axis < 3; ++axis) {
@@ -113,13 +116,16 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
 void DrawList::AddSpot(const Vector3& position, const Vector3& normal, float radius, float opacity) {
     if (IsInSight(position, radius)) {
         const float visibility = Visibility(Distance(position, _view.position()));
-        _spots.push_back({Compose(position, LookRotation(-normal, Perpendicular(normal)), Vector3{1.f}), radius, opacity * visibility});
+        _spots.push_back({Compose(position, LookRotation(-normal, Perpendicular(normal)), Vector3{1.f}), radius,
+                          opacity * visibility});
     }
 }
 
 void DrawList::Finish() {
     // Finer shapes are the nearer ones, and whatever is drawn first spares the pixels behind it.
-    const auto byBatch = [](const Item& item) { return std::tuple(item.mesh != nullptr, -item.detail, item.shape, item.distance); };
+    const auto byBatch = [](const Item& item) {
+        return std::tuple(item.mesh != nullptr, -item.detail, item.shape, item.distance);
+    };
     std::ranges::sort(_opaque, {}, byBatch);
     std::ranges::sort(_shadowCasters, {}, byBatch);
     std::ranges::sort(_seeThrough, {}, [](const Item& item) { return std::tuple(-item.distance, item.instance); });

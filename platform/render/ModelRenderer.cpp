@@ -74,10 +74,14 @@ void ModelRenderer::Draw(DrawList& list) const {
     }
     ForEachCopy([&](const Part& part, const Matrix& toWorld) {
         Surface surface = part.material ? Surface{*part.material} : Surface{};
-        surface.color = surface.color * part.color * (part.tint == Tint::Main ? _color : part.tint == Tint::Accent ? _accent : Color{});
+        surface.color = surface.color * part.color *
+                        (part.tint == Tint::Main     ? _color
+                         : part.tint == Tint::Accent ? _accent
+                                                     : Color{});
         surface.glow += part.glow;
         const Vector3 size = part.size * stretch;
-        list.AddShape(part.shape, toWorld, part.round * std::min({size.x, size.y, size.z}) / 2.f, surface, _castsShadow);
+        list.AddShape(part.shape, toWorld, part.round * std::min({size.x, size.y, size.z}) / 2.f, surface,
+                      _castsShadow);
     });
 }
 

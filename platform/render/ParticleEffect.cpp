@@ -55,7 +55,9 @@ void ParticleEffect::OnShow() {
 
 void ParticleEffect::OnFrame() {
     _age += Clock::deltaTime();
-    const auto isOver = [this](const Emitter& emitter) { return _age >= emitter.delay + emitter.duration + emitter.life.y; };
+    const auto isOver = [this](const Emitter& emitter) {
+        return _age >= emitter.delay + emitter.duration + emitter.life.y;
+    };
     if (!_loops && std::ranges::all_of(_emitters, isOver)) {
         Destroy(sceneObject());
     }
@@ -75,7 +77,8 @@ void ParticleEffect::Draw(DrawList& list) const {
     }
 }
 
-void ParticleEffect::DrawParticle(DrawList& list, const Emitter& emitter, int number, float age, RandomGenerator random) const {
+void ParticleEffect::DrawParticle(DrawList& list, const Emitter& emitter, int number, float age,
+                                  RandomGenerator random) const {
     const auto pick = [&random](const Vector2& range) { return Lerp(range.x, range.y, random.Value()); };
     const float progress = age / pick(emitter.life);
     if (!(progress > 0.f && progress < 1.f)) {
@@ -84,7 +87,8 @@ void ParticleEffect::DrawParticle(DrawList& list, const Emitter& emitter, int nu
     // Choosing the tilt's cosine spreads the particles evenly over the sphere.
     const Vector2 tilt = emitter.tilt * kRadiansPerDegree;
     const float pitch = std::acos(pick({std::cos(tilt.x), std::cos(tilt.y)})) * kDegreesPerRadian;
-    const float heading = _loops ? pick(emitter.heading) : Lerp(emitter.heading.x, emitter.heading.y, ShareOf(number, emitter.count));
+    const float heading =
+        _loops ? pick(emitter.heading) : Lerp(emitter.heading.x, emitter.heading.y, ShareOf(number, emitter.count));
     const Quaternion flight = FromEuler({pitch, heading, 0.f});
 
     const float drag = std::max(emitter.drag, 0.05f);
@@ -92,7 +96,8 @@ void ParticleEffect::DrawParticle(DrawList& list, const Emitter& emitter, int nu
     const Vector3 start = emitter.at + emitter.area * (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f);
     const Vector3 position = start + flight * kUp * (emitter.radius + pick(emitter.speed) * coasted) -
                              kUp * (emitter.gravity * (age - coasted) / drag);
-    const float size = pick(emitter.size) * Clamp01(std::min(progress / kGrowingShare, (1.f - progress) / kShrinkingShare));
+    const float size =
+        pick(emitter.size) * Clamp01(std::min(progress / kGrowingShare, (1.f - progress) / kShrinkingShare));
     const Quaternion turn = flight * FromEuler(random.InsideUnitSphere() * emitter.spin * age);
 
     const Color color = emitter.colors.empty() ? Color{} : emitter.colors[number % emitter.colors.size()];

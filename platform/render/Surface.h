@@ -9,13 +9,13 @@ namespace Platform {
 enum class Pattern {
     None,
     Checker,
-    Stripes,   ///< Diagonal.
+    Stripes,  ///< Diagonal.
     Dots,
     Chevrons,  ///< Pointing along +z on top, and up on the sides.
     Bands,     ///< Level on the sides, and across z on top.
     Bricks,
-    Windows,   ///< On the sides only.
-    Swirls,    ///< Soft, for lava and water.
+    Windows,  ///< On the sides only.
+    Swirls,   ///< Soft, for lava and water.
 };
 
 /// How a solid looks.

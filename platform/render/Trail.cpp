@@ -31,7 +31,8 @@ void Trail::Draw(DrawList& list) const {
     };
     const auto rungAt = [&](size_t index) {
         const Point& point = _points[index];
-        const Vector3 along = _points[std::min(index + 1, _points.size() - 1)].position - _points[index > 0 ? index - 1 : 0].position;
+        const Vector3 along =
+            _points[std::min(index + 1, _points.size() - 1)].position - _points[index > 0 ? index - 1 : 0].position;
         const float youth = Clamp01(1.f - static_cast<float>(list.time() - point.time) / _duration);
         const Vector3 side = Normalized(Cross(along, point.position - list.view().position())) * (_width * youth / 2.f);
         return Rung{point.position - side, point.position + side, _color.WithAlpha(_color.a * youth)};

@@ -29,7 +29,7 @@ private:
 
     Color _color;
     float _width = 0.5f;
-    float _duration = 0.3f;  ///< Seconds.
+    float _duration = 0.3f;      ///< Seconds.
     std::vector<Point> _points;  ///< The oldest first.
 };
 

@@ -19,7 +19,8 @@ Viewpoint::Viewpoint(const Vector3& position, const Quaternion& rotation, const 
     : _position(position), _rotation(rotation), _lens(lens), _pixels(pixels) {
     const float aspect = pixels.x / pixels.y;
     const float half = lens.orthographicSize;
-    const Matrix projection = lens.isOrthographic
+    const Matrix projection =
+        lens.isOrthographic
             ? glm::ortho(-half * aspect, half * aspect, -half, half, lens.nearClip, lens.farClip)
             : glm::perspective(lens.fieldOfView * kRadiansPerDegree, aspect, lens.nearClip, lens.farClip);
     _toClipSpace = projection * Compose(Inverse(rotation) * -position, Inverse(rotation), Vector3{1.f});

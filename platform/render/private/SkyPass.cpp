@@ -47,7 +47,8 @@ SkyPass::SkyPass()
 void SkyPass::Draw(const DrawList& list, OverlayPass& overlayPass, DrawStats& stats) {
     const Atmosphere& air = list.atmosphere();
     // The sky is endlessly far away, so it is seen from the origin, and in perspective whatever the camera's lens.
-    const Viewpoint view({}, list.view().rotation(), {.fieldOfView = list.view().lens().fieldOfView}, list.view().pixels());
+    const Viewpoint view({}, list.view().rotation(), {.fieldOfView = list.view().lens().fieldOfView},
+                         list.view().pixels());
     _program.Use();
     _program.Set("fromClipSpace", glm::inverse(view.toClipSpace()));
     SetSkyUniforms(_program, air);
@@ -85,7 +86,9 @@ void SkyPass::AddStars(const Viewpoint& view, float brightness, double time) {
         const float twinkle = 0.75f + 0.25f * static_cast<float>(std::sin(time * random.Range(1.f, 3.f) + star));
         if (Aim(view, std::asin(rise) * kDegreesPerRadian, heading, radius)) {
             const float opacity = brightness * twinkle * Clamp01(std::abs(rise) * 6.f);
-            _overlay.Draw({.rect = {-radius, -radius, 2.f * radius, 2.f * radius}, .color = {1.f, 0.97f, 0.85f, opacity}, .radius = radius});
+            _overlay.Draw({.rect = {-radius, -radius, 2.f * radius, 2.f * radius},
+                           .color = {1.f, 0.97f, 0.85f, opacity},
+                           .radius = radius});
         }
     }
 }

@@ -129,9 +129,9 @@ void SolidPass::AppendMesh(const Mesh& mesh, const DrawList::Instance& instance)
     for (size_t corner = 0; corner < CornerCount(mesh); ++corner) {
         const size_t first = corner - corner % 3;
         const Vector3 origin = pick(mesh.vertices, first);
-        const Vector3 normal = mesh.normals.empty()
-                ? Cross(pick(mesh.vertices, first + 1) - origin, pick(mesh.vertices, first + 2) - origin)
-                : pick(mesh.normals, corner);
+        const Vector3 normal = mesh.normals.empty() ? Cross(pick(mesh.vertices, first + 1) - origin,
+                                                            pick(mesh.vertices, first + 2) - origin)
+                                                    : pick(mesh.normals, corner);
         _meshVertices.push_back({.position = pick(mesh.vertices, corner), .normal = {normal, 1.f}});
         _instances.push_back(instance);
     }

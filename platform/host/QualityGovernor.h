@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/Painter.h"
+
+namespace Platform {
+
+/// Picks the best picture quality that this machine draws in time.
+class QualityGovernor {
+public:
+    explicit QualityGovernor(PictureQuality quality) : _quality(quality) {}
+
+    PictureQuality quality() const { return _quality; }
+
+    /// `load` is the time that a frame's work took, over the time that a frame may take.
+    void NoteFrame(float load);
+
+private:
+    PictureQuality _quality;
+    int _slowFrames = 0;  ///< Less the others since, so that a lone hitch counts for nothing.
+    int _easyFramesInARow = 0;
+    int _patience = 120;  ///< Easy frames before a step up. It doubles at each step down, so that the picture settles.
+};
+
+}  // namespace Platform
