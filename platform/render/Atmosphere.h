@@ -11,9 +11,9 @@ class Fields;
 /// Light, sky and fog. The defaults are a clear late morning.
 struct Atmosphere {
     Vector2 sunAngles{52.f, 35.f};           ///< Degrees above the horizon, and the heading in which its light travels.
-    Color sunColor{0.46f, 0.39f, 0.25f};     ///< Added to the ambient light; the two should sum to about white.
-    Color skyLight{0.66f, 0.71f, 0.84f};     ///< Ambient light on what faces up.
-    Color groundLight{0.56f, 0.55f, 0.66f};  ///< Ambient light on what faces down.
+    Color sunColor{0.43f, 0.36f, 0.22f};     ///< Added to the ambient light; the two should sum to about white.
+    Color skyLight{0.69f, 0.74f, 0.87f};     ///< Ambient light on what faces up.
+    Color groundLight{0.69f, 0.66f, 0.74f};  ///< Ambient light on what faces down.
     Color zenith{0.22f, 0.58f, 1.f};
     Color horizon{0.78f, 0.93f, 1.f};
     Color nadir{0.5f, 0.77f, 1.f};

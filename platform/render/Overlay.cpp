@@ -10,7 +10,7 @@ namespace Platform {
 namespace {
 
 constexpr float kEndless = 1e6f;
-const Vector4 kNoShape{kEndless, kEndless, 1.f, kEndless};
+const Vector4 kNoShape{1.f, 1.f, 1.f, kEndless};  // With no offset, every point lies well inside this.
 const Vector2 kPlainRamp{1.f, 0.f};
 
 Vector4 Premultiplied(const Color& color) {

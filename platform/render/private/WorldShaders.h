@@ -63,6 +63,8 @@ void main() {
     vec2 planar = (isTop ? local.xz : vec2(facing.x > facing.z ? local.z : local.x, local.y)) * pattern.y;
     float cellsAround = 2.0 * max(1.0, floor(0.785 * (axisX.w + axisZ.w) * pattern.y + 0.5));
     vec2 cell = (wrap.z < 0.5 ? planar : vec2(wrap.x * cellsAround, wrap.y * axisY.w * pattern.y)) - pattern.zw;
+    // Each face takes its cells from far apart, so that the pattern melts on the bevel between two faces.
+    cell += 48.0 * (isTop ? 0.0 : wrap.z < 0.5 && facing.x > facing.z ? 1.0 : 2.0);
 
     vFromEyeU = vec4(world - eye, cell.x);
     vNormalV = vec4(normalize(Turned(mix(normal.xyz, normal.xyz / Size(), normal.w))), cell.y);
