@@ -23,7 +23,8 @@ void GroundSpot::Draw(DrawList& list) const {
     const Vector3 up = transform()->up();
     if (const auto hit = Physics::Raycast(transform()->position() + up * (kHeadStart * scale), -up, _reach, _layers)) {
         const float height = hit->distance / _reach;
-        list.AddSpot(hit->point, hit->normal, _radius * scale * (1.f - height / 2.f), _opacity * (1.f - height * height));
+        list.AddSpot(hit->point, hit->normal, _radius * scale * (1.f - height / 2.f),
+                     _opacity * (1.f - height * height));
     }
 }
 
