@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/fields/Type.h"
+#include "platform/math/Rotation.h"
+#include "platform/storage/Archive.h"
+#include "platform/storage/private/ArchiveFormat.h"
+
+namespace Platform::Archive {
+namespace {
+
+using Kind = ValueType::Kind;
+
+/// References let a small file describe a huge tree. An honest one never comes near this much work for each byte.
+constexpr size_t kWorkPerByte = 8;
+
+template <class V>
+void Store(void* value, V read) {
+    *static_cast<V*>(value) = std::move(read);
+}
+
+void Require(bool condition, const Entry& entry) {
+    if (!condition) {
+        throw std::runtime_error("the entry \"" + entry.name + "\" does not hold what its field does");
+    }
+}
+
+const Entry& Expect(const Entry& entry, Entry::Kind kind) {
+    Require(entry.kind == kind, entry);
+    return entry;
+}
+
+const Entry& Child(const Entry& node, std::string_view name) {
+    const auto found = std::ranges::find(node.children, name, &Entry::name);
+    Require(found != node.children.end(), node);
+    return *found;
+}
+
+double RealOf(const Entry& entry) {
+    return entry.kind == Entry::Kind::Integer ? static_cast<double>(entry.integer)
+                                              : Expect(entry, Entry::Kind::Real).real;
+}
+
+/// Sets described objects from a tree of entries. An object that two entries refer to becomes two equal objects.
+class Binder {
+public:
+    Binder(const Entry& root, size_t byteCount) : _workLeft(byteCount * kWorkPerByte) { IndexNodes(root); }
+
+    void ReadObject(const Entry& entry, const Type& type, void* self, int depth) {
+        Require(depth <= kDeepestNesting, entry);
+        for (const Entry& child : Open(entry).children) {
+            if (const Field* field = type.FindField(child.name); field && field->isStored) {
+                ReadValue(child, *field->valueType, field->In(self), depth + 1);
+            }
+        }
+    }
+
+private:
+    void IndexNodes(const Entry& entry) {
+        if (entry.kind == Entry::Kind::Node && entry.integer >= 0) {
+            _nodes.emplace(entry.integer, &entry);
+        }
+        for (const Entry& child : entry.children) {
+            IndexNodes(child);
+        }
+    }
+
+    void ReadValue(const Entry& entry, const ValueType& type, void* value, int depth) {
+        if (entry.kind == Entry::Kind::Null) {
+            return;
+        }
+        switch (type.kind) {
+            case Kind::Bool:
+                return Store(value, Expect(entry, Entry::Kind::Bool).integer != 0);
+            case Kind::Int:
+                Require(std::in_range<int>(entry.integer), entry);
+                return Store(value, static_cast<int>(Expect(entry, Entry::Kind::Integer).integer));
+            case Kind::Int64:
+                return Store(value, Expect(entry, Entry::Kind::Integer).integer);
+            case Kind::Float:
+                return Store(value, static_cast<float>(RealOf(entry)));
+            case Kind::Double:
+                return Store(value, RealOf(entry));
+            case Kind::String:
+                return Store(value, TextOf(entry));
+            case Kind::Vector3:
+                return Store(value, Vector3(Component(entry, 0), Component(entry, 1), Component(entry, 2)));
+            case Kind::Rotation:  // The constructor takes w first.
+                return Store(value, Quaternion(Component(entry, 3), Component(entry, 0), Component(entry, 1),
+                                               Component(entry, 2)));
+            case Kind::Map:
+                return ReadMap(entry, type, value, depth);
+            case Kind::Owned:
+                type.set(value, type.type().Create());
+                Require(type.get(value) != nullptr, entry);
+                [[fallthrough]];
+            case Kind::Record:
+                return ReadObject(entry, type.type(), type.get(value), depth);
+            default:
+                Require(false, entry);
+        }
+    }
+
+    void ReadMap(const Entry& entry, const ValueType& type, void* map, int depth) {
+        type.reset(map, 0);
+        for (const Entry& child : Open(entry).children) {
+            if (child.kind != Entry::Kind::Array) {
+                continue;
+            }
+            for (const Entry& item : child.children) {
+                const Entry& pair = Open(item);
+                ReadValue(Child(pair, kValueName), *type.element, type.insert(map, TextOf(Child(pair, kKeyName))),
+                          depth);
+            }
+        }
+    }
+
+    static float Component(const Entry& entry, size_t index) {
+        Require(index < Expect(entry, Entry::Kind::Node).children.size(), entry);
+        return static_cast<float>(RealOf(entry.children[index]));
+    }
+
+    const std::string& TextOf(const Entry& entry) {
+        Spend(entry.text.size());
+        return Expect(entry, Entry::Kind::Text).text;
+    }
+
+    /// The node that an entry is, or refers to.
+    const Entry& Open(const Entry& entry) {
+        const auto target = entry.kind == Entry::Kind::Reference ? _nodes.find(entry.integer) : _nodes.end();
+        const Entry& node = Expect(target == _nodes.end() ? entry : *target->second, Entry::Kind::Node);
+        Spend(1 + node.children.size());
+        return node;
+    }
+
+    void Spend(size_t work) {
+        if (work > _workLeft) {
+            throw std::runtime_error("the references describe far more than the data holds");
+        }
+        _workLeft -= work;
+    }
+
+    std::map<int64_t, const Entry*> _nodes;  ///< By id.
+    size_t _workLeft;
+};
+
+}  // namespace
+
+void Read(std::string_view bytes, const Type& type, void* self) {
+    const Entry root = ParseEntry(bytes);
+    Binder(root, bytes.size()).ReadObject(root, type, self, 0);
+}
+
+}  // namespace Platform::Archive

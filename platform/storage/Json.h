@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/fields/Data.h"
+
+/// JSON text to and from `Data`. Any thread may use it. For objects, go through their field tables:
+///
+///     std::string text = Json::Write(WriteFields(TypeOf<Score>(), SelfOf(&score)));
+///     ReadFields(Json::Parse(text), TypeOf<Score>(), SelfOf(&score), {.skipsUnknown = true});
+namespace Platform::Json {
+
+/// Throws a `DataError` for text that is not JSON.
+Data Parse(std::string_view text);
+
+enum class Layout { OneLine, Indented };
+
+std::string Write(const Data& data, Layout layout = Layout::OneLine);
+
+/// For an optional file that holds one object and that a person may have edited. Hands the object to `read`, which may
+/// throw a `DataError`. A file that is unreadable or malformed gets a warning that names it.
+void ReadOptional(const std::string& path, const std::function<void(const Data&)>& read);
+
+/// The same, giving what `read` makes of the object, or else a default `T`.
+template <class T, class Read>
+T LoadOptional(const std::string& path, Read read) {
+    T value{};
+    ReadOptional(path, [&](const Data& map) { value = read(map); });
+    return value;
+}
+
+}  // namespace Platform::Json
