@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Paths.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
+#include "platform/services/ServiceThread.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Ui.h"
 
@@ -42,6 +44,7 @@ Engine::Engine(const Options& options) {
 }
 
 Engine::~Engine() {
+    ServiceThread::Stop();
     World::Quit();
     Flows::CancelAll();
     World::FreeDestroyed();
@@ -57,7 +60,7 @@ void Engine::Start(const std::string& scene) {
 void Engine::Frame(double seconds) {
     Clock::BeginFrame(seconds);
     Input::BeginFrame();
-    // (services: answers on fixed frames)
+    ServiceThread::Step();
     MainThread::RunPosted();
     SceneLoad::RunPending();
     Flows::Run(FlowPhase::FrameStart);
@@ -76,7 +79,7 @@ void Engine::Frame(double seconds) {
     Flows::Run(FlowPhase::LateFrame);
     TweenRunner::Step(UpdateMode::LateFrame);
     // (camera)
-    // (audio)
+    Audio::Step();
 
     FreeWhatIsGone();
 }
@@ -104,6 +107,7 @@ void Engine::FreeWhatIsGone() {
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) != isPaused) {
         Input::ReleaseAll();
+        Audio::SetPaused(isPaused);
         World::NotifyPause(isPaused);
     }
 }

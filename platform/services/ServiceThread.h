@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+namespace Platform {
+
+/// The thread on which the offline providers work and answer.
+///
+///     ServiceThread::Post(0.3f, [done] { done(); });
+///
+/// Delays count unscaled time. Under a virtual clock each frame waits for the jobs that are due, so answers still come
+/// from another thread, but always on the same frame.
+class ServiceThread {
+public:
+    /// Any thread may post, once the main one has called `Start`. Jobs due at the same moment run in the order posted.
+    static void Post(float delaySeconds, std::function<void()> job);
+
+    static void Start();
+
+    /// Stops frames from waiting even under a virtual clock, for tests that look for races.
+    static void RunFree();
+
+    // For the engine.
+
+    static void Step();
+
+    /// Waits for the job in hand and drops the rest. It comes first at shutdown, while all that a job uses still
+    /// exists.
+    static void Stop();
+};
+
+}  // namespace Platform

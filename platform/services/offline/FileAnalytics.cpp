@@ -1,0 +1,52 @@
+#include "platform/services/offline/FileAnalytics.h"
+
+#include "platform/core/Log.h"
+#include "platform/services/ServiceThread.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+
+namespace Platform {
+namespace {
+
+struct ToData {
+    Data operator()(const std::string& text) const { return Data::Text(text); }
+    Data operator()(int64_t integer) const { return Data::Integer(integer); }
+    Data operator()(double number) const { return Data::Number(number); }
+};
+
+}  // namespace
+
+FileAnalytics::FileAnalytics(std::string path, OfflineBehaviour::Analytics behaviour)
+    : _path(std::move(path)),
+      _status(behaviour == OfflineBehaviour::Analytics::Available ? Status::Available : Status::Unavailable) {}
+
+void FileAnalytics::CheckDependencies(std::function<void(std::optional<Status>)> done) {
+    ServiceThread::Post(OfflineBehaviour::kLatency, [done, status = _status] { done(status); });
+}
+
+void FileAnalytics::Send(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    Data values = Data::Map();
+    for (const AnalyticsParameter& parameter : parameters) {
+        values.Set(parameter.name, std::visit(ToData{}, parameter.value));
+    }
+    const std::string line = Json::Write(Data::Map().Set("name", Data::Text(name)).Set("parameters", values)) + '\n';
+
+    const std::lock_guard lock(_fileMutex);
+    try {
+        MakeRoomFor(line.size());
+        Files::Append(_path, line);
+    } catch (const std::system_error& failure) {
+        Log::Warning("An analytics event was dropped: {}", failure.what());
+    }
+}
+
+void FileAnalytics::MakeRoomFor(size_t size) {
+    if (!std::filesystem::exists(_path) || std::filesystem::file_size(_path) + size < kSizeLimit) {
+        return;
+    }
+    const std::string lines = Files::Read(_path).value_or("");
+    const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), kSizeLimit / 2));
+    Files::Write(_path, cut == lines.npos ? "" : lines.substr(cut + 1));
+}
+
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/services/AdNetwork.h"
+#include "platform/services/offline/OfflineBehaviour.h"
+
+namespace Platform {
+
+/// Serves the built-in sample ads under `assets/Services`, whatever the unit. They report a token payment, so that the
+/// whole path to analytics is walked.
+class SampleAdNetwork : public IAdNetwork {
+public:
+    explicit SampleAdNetwork(OfflineBehaviour::Ads behaviour) : _behaviour(behaviour) {}
+
+    void Initialize(std::function<void(const Status&)> done) override;
+    void Load(AdFormat format, const std::string& unit,
+              std::function<void(std::shared_ptr<IFullScreenAd>)> done) override;
+    std::unique_ptr<IBanner> CreateBanner(const std::string& unit, BannerSize size, BannerPlace place) override;
+
+private:
+    const OfflineBehaviour::Ads _behaviour;
+};
+
+}  // namespace Platform

@@ -1,0 +1,57 @@
+#include "platform/services/offline/SampleAdScreen.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/Template.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Clock.h"
+#include "platform/device/Input.h"
+#include "platform/fields/Fields.h"
+#include "platform/ui/Label.h"
+
+namespace Platform {
+
+const Registration<SampleAdScreen> kRegistration;
+
+void SampleAdScreen::Describe(Fields<SampleAdScreen>& fields) {
+    fields.Add("_secondsLeft", &SampleAdScreen::_secondsLeft);
+    fields.Add("_closeButton", &SampleAdScreen::_closeButton);
+    fields.Add("_wait", &SampleAdScreen::_wait);
+    fields.Add("_countdown", &SampleAdScreen::_countdown);
+    fields.Method("Close", &SampleAdScreen::Close);
+}
+
+void SampleAdScreen::Open(AdFormat format, std::function<void()> onClosed) {
+    const Ref<Template> layout = Assets::Load<Template>("Services/Sample" + std::string(NameOf(format)));
+    Instantiate<SampleAdScreen>(layout)->_onClosed = std::move(onClosed);
+}
+
+void SampleAdScreen::OnWake() {
+    sceneObject()->KeepAcrossScenes();
+    Clock::Hold();
+    Audio::Mute();
+    Input::ReleaseAll();
+    ShowTimeLeft();
+}
+
+void SampleAdScreen::OnFrame() {
+    _secondsLeft -= Clock::unscaledDeltaTime();
+    ShowTimeLeft();
+}
+
+void SampleAdScreen::OnDestroy() {
+    Audio::Unmute();
+    Clock::Release();
+}
+
+void SampleAdScreen::ShowTimeLeft() {
+    _closeButton->SetActive(_secondsLeft <= 0.f);
+    _wait->SetActive(_secondsLeft > 0.f);
+    _countdown->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
+}
+
+void SampleAdScreen::Close() {
+    _onClosed();
+    DestroyImmediate(sceneObject());
+}
+
+}  // namespace Platform
