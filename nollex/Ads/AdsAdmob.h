@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "nollex/Ads/FullScreenAdSlot.h"
+#include "nollex/Ads/IAdsManager.h"
+
+namespace Nollex {
+
+using AdsBannerPosition = Platform::BannerPlace;
+
+/// The adapter to the platform's ad network. Making it asks for consent; with consent it starts the network and loads
+/// one ad of each format, and without it requests nothing in this run. Its state is touched on the main thread only.
+class AdsAdmob : public IAdsManager, public Platform::Object {
+public:
+    AdsAdmob();
+
+    void ShowAppOpen(Platform::Callback<> onClosed) override { _appOpenAd.Show({this, std::move(onClosed)}); }
+    void ShowInterstitial(Platform::Callback<> onClosed) override { _interstitialAd.Show({this, std::move(onClosed)}); }
+    void ShowRewarded(Platform::Callback<bool> onReward) override { _rewardedAd.Show(std::move(onReward)); }
+
+    /// Shows the banner where it is; `SetBannerPosition` moves it.
+    void ShowBanner(AdsViewPosition position) override;
+    void SetBannerPosition(AdsViewPosition position) override;
+    void HideBanner() override;
+
+    // This adapter has no medium rectangle.
+    void ShowMREC(AdsViewPosition) override {}
+    void HideMREC() override {}
+
+    bool IsRewardedReady() const override { return _rewardedAd.isReady(); }
+    bool IsInterstitialReady() const override { return _interstitialAd.isReady(); }
+    bool IsBannerReady() const override { return _banner != nullptr; }
+    Platform::Vector2 GetBannerSize() const override;
+
+    static AdsBannerPosition ConvertBannerPosition(AdsViewPosition position);
+
+    /// Reports a paid impression to analytics, on whichever thread it arrives.
+    static void LogRevenue(const Platform::AdValue& adValue);
+
+#ifndef NDEBUG
+    static void Log(const std::string& message);
+    static void LogWarning(const std::string& message);
+#endif
+
+private:
+    static constexpr AdsBannerPosition s_bannerPosition = AdsBannerPosition::Bottom;
+
+    void OnConsentInfoUpdated(const std::optional<std::string>& error);
+    void OnConsentFormAnswered(const std::optional<std::string>& error);
+    void InitNetwork();
+    void OnAdsInitComplete(const Platform::IAdNetwork::Status& status);
+    void InitMobileAds();
+    void LoadAll();
+    void LoadBanner();
+    void Banner_OnAdLoaded() {
+        _onBannerLoaded();
+    }
+
+    std::unique_ptr<Platform::IBanner> _banner;
+    FullScreenAdSlot _interstitialAd;
+    FullScreenAdSlot _rewardedAd;
+    FullScreenAdSlot _appOpenAd;
+    Platform::Callback<> _onBannerLoaded;
+};
+
+}  // namespace Nollex
