@@ -1,0 +1,16 @@
+#include "game/Scripts/Factory/ColorBlock_ColorConfig.h"
+
+#include "platform/fields/Fields.h"
+#include "platform/render/Material.h"
+
+namespace Game {
+
+using namespace Platform;
+
+void ColorBlock_ColorConfig::Describe(Fields<ColorBlock_ColorConfig>& fields) {
+    fields.Add("_color", &ColorBlock_ColorConfig::_color);
+    fields.Add("_name", &ColorBlock_ColorConfig::_name);
+    fields.Add("_material", &ColorBlock_ColorConfig::_material);
+}
+
+}  // namespace Game
