@@ -6,7 +6,8 @@
 namespace Game {
 
 float Ascendo_Helper::GetProgress() {
-    return static_cast<float>(DataAscendo::checkpointIndex().value()) / static_cast<float>(FactoryAscendo::checkpointCount());
+    return static_cast<float>(DataAscendo::checkpointIndex().value()) /
+           static_cast<float>(FactoryAscendo::checkpointCount());
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Platform {
 template <class T>
 class Fields;

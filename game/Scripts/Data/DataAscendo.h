@@ -22,9 +22,9 @@ public:
     void Init() override;
 
 private:
-    Platform::Vector3 _playerPosition;  ///< Where the player last stood.
+    Platform::Vector3 _playerPosition;                         ///< Where the player last stood.
     Platform::Quaternion _playerRotation{0.f, 0.f, 0.f, 0.f};  ///< All zero until one is stored.
-    std::unique_ptr<Wendle::WValue<int>> _checkpointIndex;  ///< -1 for none.
+    std::unique_ptr<Wendle::WValue<int>> _checkpointIndex;     ///< -1 for none.
     bool _checkpointPenalty = false;
 };
 

@@ -22,7 +22,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<CharacterSkinData>> _datas;  ///< By the skin's asset name.
-    std::string _current;  ///< Likewise.
+    std::string _current;                                              ///< Likewise.
 };
 
 }  // namespace Game

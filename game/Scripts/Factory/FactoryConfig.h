@@ -20,7 +20,7 @@ public:
     static Platform::LayerMask layerMaskLadder() { return instance()->_layerMaskLadder; }
 
 private:
-    float _parkourRaceReviveDelay = 2.f;  ///< Seconds.
+    float _parkourRaceReviveDelay = 2.f;    ///< Seconds.
     Platform::LayerMask _layerMaskDefault;  ///< Ordinary ground.
     Platform::LayerMask _layerMaskLadder;
 };

@@ -24,7 +24,7 @@ public:
     static void SetCheckpointCount(int value) { instance()->_checkpointCount = value; }
 
 private:
-    float _reviveDelay = 2.f;  ///< Seconds.
+    float _reviveDelay = 2.f;                        ///< Seconds.
     Platform::Vector2Int _aiCheckpointRange{-3, 5};  ///< How far behind and ahead of the player opponents keep.
     Platform::Vector3 _checkpointSize{8.f, 1.f, 8.f};
     int _checkpointCount = 0;  ///< 2 at least.

@@ -10,7 +10,9 @@ class FactoryTheFloorIsLava final : public Wendle::AssetSingleton<FactoryTheFloo
 public:
     static void Describe(Platform::Fields<FactoryTheFloorIsLava>& fields);
 
-    static const std::vector<Platform::Ref<TheFloorIsLava_LevelConfig>>& levelConfigs() { return instance()->_levelConfigs; }
+    static const std::vector<Platform::Ref<TheFloorIsLava_LevelConfig>>& levelConfigs() {
+        return instance()->_levelConfigs;
+    }
 
 private:
     std::vector<Platform::Ref<TheFloorIsLava_LevelConfig>> _levelConfigs;

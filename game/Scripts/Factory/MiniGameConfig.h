@@ -13,7 +13,16 @@ class Fields;
 namespace Game {
 
 /// `MonsterCollection` has no mode behind it.
-enum class MiniGameType { EasyObby, TheFloorIsLava, Ascendo, Parrix, ParkourRace, ColorBlock, MonsterCollection, GrowObby };
+enum class MiniGameType {
+    EasyObby,
+    TheFloorIsLava,
+    Ascendo,
+    Parrix,
+    ParkourRace,
+    ColorBlock,
+    MonsterCollection,
+    GrowObby
+};
 
 /// One tile of the home screen's catalogue.
 class MiniGameConfig final : public Platform::Asset {

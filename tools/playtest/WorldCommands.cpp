@@ -1,0 +1,101 @@
+// Commands that look at the world.
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
+#include "platform/fields/FieldData.h"
+#include "platform/flow/FlowState.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Json.h"
+#include "platform/tween/TweenRunner.h"
+#include "tools/playtest/Command.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+
+const Type& TypeNamed(const std::string& name) {
+    const Type* type = Type::Find(name);
+    if (!type) {
+        throw std::invalid_argument(fmt::format("no class is registered as {}", name));
+    }
+    return *type;
+}
+
+std::vector<Ref<Component>> ComponentsOf(const Type& type, Search search) {
+    std::vector<Ref<Component>> found = World::FindAll<Component>(search);
+    std::erase_if(found, [&type](const Ref<Component>& component) { return typeid(*component) != type.info(); });
+    return found;
+}
+
+Data FieldsOf(const Component& component) {
+    return WriteFields(Type::Of(component), static_cast<const Object*>(&component), WriteWhat::Everything);
+}
+
+Data PositionOf(const Component& component) {
+    const Vector3 position = component.transform()->position();
+    return Data::List({Data::Number(position.x), Data::Number(position.y), Data::Number(position.z)});
+}
+
+const Command kUntilScene("until scene", [](Playthrough& game, const Arguments& arguments, Data&) {
+    const auto isThere = [&] { return World::activeScene().name == arguments.Text(0); };
+    Await(game, isThere, "the scene", arguments);
+});
+
+const Command kUntilComponent("until component", [](Playthrough& game, const Arguments& arguments, Data&) {
+    const Type& type = TypeNamed(arguments.Text(0));
+    Await(
+        game, [&] { return !ComponentsOf(type, Search::Active).empty(); }, "the component", arguments);
+});
+
+const Command kUntilNoComponent("until no-component", [](Playthrough& game, const Arguments& arguments, Data&) {
+    const Type& type = TypeNamed(arguments.Text(0));
+    Await(
+        game, [&] { return ComponentsOf(type, Search::Active).empty(); }, "the component to go", arguments);
+});
+
+const Command kUntilField("until field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
+    const Type& type = TypeNamed(arguments.Text(0));
+    const auto hasValue = [&] {
+        for (const Ref<Component>& component : ComponentsOf(type, Search::Active)) {
+            const Data fields = FieldsOf(*component);
+            const Data* field = fields.Find(arguments.Text(1));
+            if (!field) {
+                throw std::invalid_argument("there is no such field");
+            }
+            reply.Set("value", *field);
+            if ((field->isScalar() ? field->text : Json::Write(*field)) == arguments.Text(2)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Await(game, hasValue, "the value", arguments, 3);
+});
+
+const Command kFind("find", [](Playthrough&, const Arguments& arguments, Data& reply) {
+    Data found = Data::List();
+    for (const Ref<Component>& component : ComponentsOf(TypeNamed(arguments.Text(0)), Search::All)) {
+        found.items.push_back(Data::Map()
+                                  .Set("path", Data::Text(component->sceneObject()->Path()))
+                                  .Set("active", Data::Bool(component->sceneObject()->activeInHierarchy()))
+                                  .Set("position", PositionOf(*component))
+                                  .Set("fields", FieldsOf(*component)));
+    }
+    reply.Set("found", std::move(found));
+});
+
+const Command kStats("stats", [](Playthrough&, const Arguments&, Data& reply) {
+    reply.Set("scene", Data::Text(World::activeScene().name))
+        .Set("frame", Data::Integer(Clock::frame()))
+        .Set("timeScale", Data::Number(Clock::timeScale()))
+        .Set("errors", Data::Integer(Log::errorCount()))
+        .Set("objects", Data::Integer(World::objectCount()))
+        .Set("tweens", Data::Integer(TweenRunner::liveCount()))
+        .Set("flows", Data::Integer(Flows::count()));
+});
+
+}  // namespace
+}  // namespace Playtest
