@@ -65,9 +65,9 @@ void Image::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
                 .softness = _softness,
                 .sprite = _sprite.get(),
                 .borderScale = _borderScale};
-    if (_sprite && _fit != Fit::Stretch && _borderScale <= 0.f && !rect.isEmpty()) {
+    if (_sprite && _fit != ImageFit::Stretch && _borderScale <= 0.f && !rect.isEmpty()) {
         const Vector2 zoom = rect.size() / _sprite->size();
-        if (_fit == Fit::Inside) {
+        if (_fit == ImageFit::Inside) {
             panel.rect = CentredIn(rect, _sprite->size() * std::min(zoom.x, zoom.y));
         } else {
             panel.uv = CentredIn(panel.uv, zoom / std::max(zoom.x, zoom.y));

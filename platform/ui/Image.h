@@ -13,6 +13,12 @@ enum class FillMethod {
     Bar,         ///< Grows from the left and keeps both round ends.
 };
 
+enum class ImageFit {
+    Stretch,
+    Inside,  ///< Keeps the picture's shape and shows all of it.
+    Cover,   ///< Keeps the picture's shape and crops what does not fit.
+};
+
 /// A rectangle of colour or of a picture, with corners as round as asked.
 class Image final : public Graphic {
 public:
@@ -20,6 +26,7 @@ public:
 
     Ref<Sprite> sprite() const { return _sprite; }
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
+    void SetFit(ImageFit fit) { _fit = fit; }
 
     /// How much of it shows, from 0 to 1.
     float fill() const { return _fill; }
@@ -29,14 +36,8 @@ public:
     void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
 
 private:
-    enum class Fit {
-        Stretch,
-        Inside,  ///< Keeps the picture's shape and shows all of it.
-        Cover,   ///< Keeps the picture's shape and crops what does not fit.
-    };
-
     Ref<Sprite> _sprite;
-    Fit _fit = Fit::Inside;
+    ImageFit _fit = ImageFit::Inside;
     float _borderScale = 0.f;  ///< Above 0 the picture is nine-sliced, at this many units to a pixel of its border.
     Color _shade;              ///< Multiplies the colour more and more towards the bottom.
     float _radius = 0.f;       ///< Half the shorter side, or more, gives a pill or a disc.

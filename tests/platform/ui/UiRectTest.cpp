@@ -1,0 +1,67 @@
+#include "platform/ui/UiRect.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/device/Screen.h"
+#include "platform/scene/World.h"
+#include "tests/support/UiTest.h"
+
+namespace Platform {
+namespace {
+
+class UiPlacement : public Testing::UiTest {
+protected:
+    static Rect BoundsOf(std::string_view name) { return World::FindNamed(name)->GetComponent<UiRect>()->pixelBounds(); }
+};
+
+TEST_F(UiPlacement, HangsFromItsAnchorsAtOnceAndFollowsTheScreen) {
+    Spawn(R"(
+        UiRect: {_anchors: Fill, _size: [-40, -40]}
+        children: [{name: Corner, at: [-10, -10], UiRect: {_anchors: TopRight, _pivot: 1, _size: [100, 50]}}])");
+    EXPECT_EQ(BoundsOf("Corner"), (Rect{1150.f, 640.f, 100.f, 50.f}));
+    Screen::SetSize({2400, 1080});
+    RunFrames();
+    EXPECT_EQ(BoundsOf("Corner"), (Rect{2205.f, 960.f, 150.f, 75.f}));
+}
+
+TEST_F(UiPlacement, ARowSharesWhatIsLeftAndClosesUpWhenAChildGoes) {
+    Spawn(R"(
+        UiRect: {_anchors: BottomLeft, _pivot: 0, _size: [500, 100]}
+        RowLayout: {_spacing: 10, _padding: [20, 0]}
+        children:
+          - {name: Backing, UiRect: {_anchors: Fill, _ignoresLayout: true}}
+          - {name: Fixed, UiRect: {_size: [100, 40]}}
+          - {name: Rest, UiRect: {_anchors: Fill}})");
+    EXPECT_EQ(BoundsOf("Fixed"), (Rect{20.f, 30.f, 100.f, 40.f}));
+    EXPECT_EQ(BoundsOf("Rest"), (Rect{130.f, 0.f, 350.f, 100.f}));
+    World::FindNamed("Fixed")->SetActive(false);
+    EXPECT_EQ(BoundsOf("Rest"), (Rect{20.f, 0.f, 460.f, 100.f}));
+}
+
+TEST_F(UiPlacement, AGridFillsRowsFromTheTopLeft) {
+    Spawn(R"(
+        UiRect: {_anchors: BottomLeft, _pivot: 0, _size: [210, 300]}
+        GridLayout: {_columns: 2, _cellSize: [0, 50], _spacing: 10, _alignment: [0, 1]}
+        children: [{repeat: 3, name: "Cell${i}", UiRect: {_anchors: Fill}}])");
+    EXPECT_EQ(BoundsOf("Cell1"), (Rect{110.f, 250.f, 100.f, 50.f}));
+    EXPECT_EQ(BoundsOf("Cell2"), (Rect{0.f, 190.f, 100.f, 50.f}));
+}
+
+TEST_F(UiPlacement, LayersComeBeforeHierarchyOrderAndWhatIsHiddenIsLeftOut) {
+    Spawn(R"(
+        children:
+          - {UiRect: {}, Canvas: {_layer: Ads}, Label: {_text: ad}}
+          - {UiRect: {}, Label: {_text: view}}
+          - UiRect: {_size: 100}
+            Canvas: {}
+            UiClip: {}
+            Label: {_text: scene}
+            children:
+              - {UiRect: {}, Label: {_text: child}}
+              - {UiRect: {}, Label: {_text: faded}, UiGroup: {_alpha: 0}}
+              - {UiRect: {}, Label: {_text: clipped}, at: [200, 0]})");
+    EXPECT_THAT(Texts(), testing::ElementsAre("scene", "child", "view", "ad"));
+}
+
+}  // namespace
+}  // namespace Platform
