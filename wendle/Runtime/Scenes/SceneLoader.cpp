@@ -1,0 +1,80 @@
+#include "wendle/Runtime/Scenes/SceneLoader.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/fields/Fields.h"
+#include "platform/flow/Wait.h"
+
+namespace Wendle {
+
+using namespace Platform;
+
+const Registration<SceneLoader> kRegistration;
+
+void SceneLoader::Describe(Fields<SceneLoader>& fields) {
+    fields.Add("_onFadeInStart", &SceneLoader::_onFadeInStart);
+    fields.Add("_onFadeInEnd", &SceneLoader::_onFadeInEnd);
+    fields.Add("_onFadeOutStart", &SceneLoader::_onFadeOutStart);
+    fields.Add("_onFadeOutEnd", &SceneLoader::_onFadeOutEnd);
+    fields.Add("_onLoadProgress", &SceneLoader::_onLoadProgress);
+    fields.Add("_fadeInDuration", &SceneLoader::_fadeInDuration);
+    fields.Add("_fadeOutDuration", &SceneLoader::_fadeOutDuration);
+    fields.Add("_loadMinDuration", &SceneLoader::_loadMinDuration);
+    fields.Show("_isTransiting", &SceneLoader::_isTransiting);
+}
+
+void SceneLoader::Load(const std::string& sceneName) {
+    if (!_isTransiting) {
+        LoadAsync(SceneLoad::Start(sceneName)).Forget();
+    }
+}
+
+void SceneLoader::Load(int sceneBuildIndex) {
+    if (!_isTransiting) {
+        LoadAsync(SceneLoad::Start(sceneBuildIndex)).Forget();
+    }
+}
+
+Flow<> SceneLoader::LoadAsync(SceneLoad load) {
+    load.SetAllowActivation(false);
+    sceneObject()->SetActive(true);
+    _isTransiting = true;
+    // After a failure too, since a load that is held back for ever would stand in the way of the next one.
+    const ScopeExit releaseGuard([this, &load] {
+        load.SetAllowActivation(true);
+        _isTransiting = false;
+    });
+
+    _onLoadProgress.Raise(0.f);
+    _onFadeInStart.Raise();
+    co_await UnscaledSeconds(_fadeInDuration);
+    _onFadeInEnd.Raise();
+    co_await WaitForSceneLoadedOrMinDuration(load);
+    _onFadeOutStart.Raise();
+    co_await UnscaledSeconds(_fadeOutDuration);
+    _onFadeOutEnd.Raise();
+}
+
+Flow<> SceneLoader::WaitForSceneLoadedOrMinDuration(SceneLoad load) {
+    const double startTime = Clock::unscaledTime();
+    load.SetAllowActivation(true);
+    for (float reported = 0.f; !load.isDone();) {
+        if (load.progress() != reported) {
+            reported = load.progress();
+            _onLoadProgress.Raise(s_loadSceneProgressMax * reported);
+        }
+        co_await NextFrame();
+    }
+    Assets::ReleaseUnused();
+
+    const float remaining = _loadMinDuration - static_cast<float>(Clock::unscaledTime() - startTime);
+    for (float elapsed = 0.f; elapsed < remaining;) {
+        elapsed += Clock::unscaledDeltaTime();
+        co_await NextFrame();
+        _onLoadProgress.Raise(Lerp(s_loadSceneProgressMax, 1.f, elapsed / remaining));
+    }
+    _onLoadProgress.Raise(1.f);
+}
+
+}  // namespace Wendle

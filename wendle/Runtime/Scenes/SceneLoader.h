@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/assets/SceneLoad.h"
+#include "platform/fields/WiredEvent.h"
+#include "platform/flow/Flow.h"
+#include "wendle/Runtime/Components/SingletonComponent.h"
+
+namespace Wendle {
+
+/// The loading screen's timing, on unscaled time. What is seen is whatever its template wires to the events.
+class SceneLoader : public SingletonComponent<SceneLoader> {
+public:
+    static void Describe(Platform::Fields<SceneLoader>& fields);
+
+    // Each is ignored while a change runs, and throws when there is no such scene.
+    void Load(const std::string& sceneName);
+    void Load(int sceneBuildIndex);
+
+    /// True from the start of the fade-in to the end of the fade-out.
+    bool isTransiting() const { return _isTransiting; }
+    float fadeInDuration() const { return _fadeInDuration; }
+    float fadeOutDuration() const { return _fadeOutDuration; }
+
+    Platform::WiredEvent<>& onFadeInStart() { return _onFadeInStart; }
+    Platform::WiredEvent<>& onFadeInEnd() { return _onFadeInEnd; }
+    Platform::WiredEvent<>& onFadeOutStart() { return _onFadeOutStart; }
+    Platform::WiredEvent<>& onFadeOutEnd() { return _onFadeOutEnd; }
+
+    /// From 0 to 1.
+    Platform::WiredEvent<float>& onLoadProgress() { return _onLoadProgress; }
+
+private:
+    /// The share of the bar that shows the load itself. The rest fills over what is left of the minimum duration.
+    static constexpr float s_loadSceneProgressMax = 0.7f;
+
+    Platform::Flow<> LoadAsync(Platform::SceneLoad load);
+    Platform::Flow<> WaitForSceneLoadedOrMinDuration(Platform::SceneLoad load);
+
+    Platform::WiredEvent<> _onFadeInStart;
+    Platform::WiredEvent<> _onFadeInEnd;
+    Platform::WiredEvent<> _onFadeOutStart;
+    Platform::WiredEvent<> _onFadeOutEnd;
+    Platform::WiredEvent<float> _onLoadProgress;
+    float _fadeInDuration = 0.f;  ///< Seconds.
+    float _fadeOutDuration = 0.f;  ///< Seconds.
+    float _loadMinDuration = 0.f;  ///< Seconds from the end of the fade-in to a full bar.
+    bool _isTransiting = false;
+};
+
+}  // namespace Wendle
