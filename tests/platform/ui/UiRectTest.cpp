@@ -11,7 +11,9 @@ namespace {
 
 class UiPlacement : public Testing::UiTest {
 protected:
-    static Rect BoundsOf(std::string_view name) { return World::FindNamed(name)->GetComponent<UiRect>()->pixelBounds(); }
+    static Rect BoundsOf(std::string_view name) {
+        return World::FindNamed(name)->GetComponent<UiRect>()->pixelBounds();
+    }
 };
 
 TEST_F(UiPlacement, HangsFromItsAnchorsAtOnceAndFollowsTheScreen) {

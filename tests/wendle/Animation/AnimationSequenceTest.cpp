@@ -31,7 +31,8 @@ TEST_F(AnimationSequences, ActsOnEnableAndOnDisable) {
     const std::pair<std::string, float> cases[] = {
         {"Restart", 75.f}, {"Complete", 150.f}, {"[Complete, Restart]", 75.f}, {"[Complete, PlayBackwards]", 125.f}};
     for (const auto& [action, expected] : cases) {
-        const Ref<AnimationSequence> animation = Animate(rise + ", _actionOnDisable: Pause, _actionOnEnable: " + action);
+        const Ref<AnimationSequence> animation =
+            Animate(rise + ", _actionOnDisable: Pause, _actionOnEnable: " + action);
         RunFrames(15);
         animation->SetEnabled(false);
         RunFrames(15);
@@ -41,15 +42,13 @@ TEST_F(AnimationSequences, ActsOnEnableAndOnDisable) {
 
 TEST_F(AnimationSequences, ASpeedBasedStepLastsItsMeasureOverItsSpeed) {
     const std::pair<std::string, float> cases[] = {
-        {"TransformScale, _value: 2", std::sqrt(3.f)},
-        {"UiGroup, _alpha: 0.25", 0.75f},
-        {"GraphicColor, _value: [0, 2, 0.5, 1]", 0.5f},
-        {"UiRectAnchorPos, _value: [30, 10, 0]", 50.f},
-        {"UiRectAnchorPos3D, _value: [0, 50, 9]", 0.f},
-        {"TransformRotate, _value: [0, 90, 0]", 0.f},
+        {"TransformScale, _value: 2", std::sqrt(3.f)},  {"UiGroup, _alpha: 0.25", 0.75f},
+        {"GraphicColor, _value: [0, 2, 0.5, 1]", 0.5f}, {"UiRectAnchorPos, _value: [30, 10, 0]", 50.f},
+        {"UiRectAnchorPos3D, _value: [0, 50, 9]", 0.f}, {"TransformRotate, _value: [0, 90, 0]", 0.f},
     };
     for (const auto& [step, measure] : cases) {
-        const auto animation = Animate("_steps: [{_isSpeedBased: true, _duration: 2, type: AnimationSequenceStep" + step + "}]");
+        const auto animation =
+            Animate("_steps: [{_isSpeedBased: true, _duration: 2, type: AnimationSequenceStep" + step + "}]");
         EXPECT_NEAR(animation->sequence().duration(), measure / 2.f, 1e-5f) << step;
     }
 }

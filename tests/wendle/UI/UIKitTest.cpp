@@ -10,7 +10,8 @@ using namespace Platform;
 using UIKit = Testing::UiTest;
 
 TEST_F(UIKit, APressedGraphicShrinksWhileTheFingerIsOnIt) {
-    const Ref<SceneObject> button = Spawn("{name: B, UiRect: {_size: 100}, Image: {_isTarget: true}, UIGraphicScale: {}}");
+    const Ref<SceneObject> button =
+        Spawn("{name: B, UiRect: {_size: 100}, Image: {_isTarget: true}, UIGraphicScale: {}}");
     const auto settledScale = [&] {
         RunSeconds(0.1);
         return button->transform()->localScale().x;

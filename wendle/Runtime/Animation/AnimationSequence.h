@@ -55,7 +55,7 @@ private:
     Platform::LoopType _loopType = Platform::LoopType::Restart;
     Platform::UpdateMode _updateType = Platform::UpdateMode::Frame;
     bool _isIndependentUpdate = false;  ///< Runs on unscaled time.
-    float _delay = 0.f;  ///< Seconds.
+    float _delay = 0.f;                 ///< Seconds.
     Platform::Sequence _sequence;
     Platform::Ref<Platform::UiRect> _uiRect;
     Platform::Ref<Platform::Graphic> _graphic;

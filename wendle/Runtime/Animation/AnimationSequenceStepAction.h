@@ -26,7 +26,8 @@ public:
     }
 
     std::string displayName() const override {
-        const std::string target = !_isSelf && _owner ? _owner->name() : Platform::ShortName(typeid(Target)) + " (this)";
+        const std::string target =
+            !_isSelf && _owner ? _owner->name() : Platform::ShortName(typeid(Target)) + " (this)";
         return target + ": " + operation();
     }
 
@@ -41,7 +42,8 @@ public:
         const Value current = Read(*target);
         const float amount = std::max(_duration, kLeastDuration);
         const float seconds = _isSpeedBased ? Measure(current, _value) / amount : amount;
-        return MakeTween(target, _changeStartValue ? _valueStart : current, _relative ? current + _value : _value, seconds);
+        return MakeTween(target, _changeStartValue ? _valueStart : current, _relative ? current + _value : _value,
+                         seconds);
     }
 
     /// For previews: a tween of no length that puts the target back as it is now.
@@ -59,7 +61,8 @@ protected:
 
     virtual const char* operation() const = 0;
     virtual Value Read(const Target& target) const = 0;
-    virtual Platform::Tween MakeTween(Platform::Ref<Target> target, const Value& start, const Value& end, float seconds) const = 0;
+    virtual Platform::Tween MakeTween(Platform::Ref<Target> target, const Value& start, const Value& end,
+                                      float seconds) const = 0;
 
     /// How far a speed-based step has to go. It is given `_value` as written, even for a relative step.
     virtual float Measure(const Value& current, const Value& value) const = 0;
@@ -73,8 +76,8 @@ private:
 
     bool _isSelf = true;  ///< The target is on the sequence's own object; otherwise it is `_owner`.
     Platform::Ref<Target> _owner;
-    bool _isSpeedBased = false;  ///< `_duration` is then units a second.
-    bool _relative = true;  ///< `_value` is then added to the target's.
+    bool _isSpeedBased = false;      ///< `_duration` is then units a second.
+    bool _relative = true;           ///< `_value` is then added to the target's.
     bool _changeStartValue = false;  ///< Starts from `_valueStart` and not from the target's value.
     Value _valueStart{};
     Value _value;
@@ -86,7 +89,8 @@ class AnimationSequenceStepColor : public AnimationSequenceStepAction<Target, Pl
     const char* operation() const override { return "Color"; }
     Platform::Color Read(const Target& target) const override { return target.color(); }
 
-    Platform::Tween MakeTween(Platform::Ref<Target> target, const Platform::Color& start, const Platform::Color& end, float seconds) const override {
+    Platform::Tween MakeTween(Platform::Ref<Target> target, const Platform::Color& start, const Platform::Color& end,
+                              float seconds) const override {
         return Platform::Tweens::Property(target, &Target::color, &Target::SetColor, end, seconds).StartingAt(start);
     }
 

@@ -6,9 +6,14 @@ namespace Wendle {
 
 using namespace Platform;
 
-const Registration<AnimationSequenceStepUiGroup, AnimationSequenceStepGraphicColor, AnimationSequenceStepUiRectAnchorPos, AnimationSequenceStepUiRectAnchorPos3D, AnimationSequenceStepTransformMove, AnimationSequenceStepTransformRotate, AnimationSequenceStepTransformScale> kRegistration;
+const Registration<AnimationSequenceStepUiGroup, AnimationSequenceStepGraphicColor,
+                   AnimationSequenceStepUiRectAnchorPos, AnimationSequenceStepUiRectAnchorPos3D,
+                   AnimationSequenceStepTransformMove, AnimationSequenceStepTransformRotate,
+                   AnimationSequenceStepTransformScale>
+    kRegistration;
 
-Tween AnimationSequenceStepUiGroup::MakeTween(Ref<UiGroup> group, const float& start, const float& end, float seconds) const {
+Tween AnimationSequenceStepUiGroup::MakeTween(Ref<UiGroup> group, const float& start, const float& end,
+                                              float seconds) const {
     return UiTweens::FadeGroup(group, end, seconds).StartingAt(start);
 }
 
@@ -21,11 +26,13 @@ float AnimationSequenceStepUiRect::Measure(const Vector3& current, const Vector3
     return Distance(Vector2{current}, Vector2{value});
 }
 
-Tween AnimationSequenceStepUiRectAnchorPos::MakeTween(Ref<UiRect> rect, const Vector3& start, const Vector3& end, float seconds) const {
+Tween AnimationSequenceStepUiRectAnchorPos::MakeTween(Ref<UiRect> rect, const Vector3& start, const Vector3& end,
+                                                      float seconds) const {
     return UiTweens::MoveAnchored(rect, Vector2{end}, seconds).StartingAt(Vector2{start}).Snapped(_snapping);
 }
 
-Tween AnimationSequenceStepUiRectAnchorPos3D::MakeTween(Ref<UiRect> rect, const Vector3& start, const Vector3& end, float seconds) const {
+Tween AnimationSequenceStepUiRectAnchorPos3D::MakeTween(Ref<UiRect> rect, const Vector3& start, const Vector3& end,
+                                                        float seconds) const {
     return UiTweens::MoveAnchored3D(rect, end, seconds).StartingAt(start).Snapped(_snapping);
 }
 
@@ -34,7 +41,8 @@ void AnimationSequenceStepTransformMove::Describe(Fields<AnimationSequenceStepTr
     fields.Add("_snapping", &AnimationSequenceStepTransformMove::_snapping);
 }
 
-Tween AnimationSequenceStepTransformMove::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end, float seconds) const {
+Tween AnimationSequenceStepTransformMove::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end,
+                                                    float seconds) const {
     return Tweens::MoveLocal(target, end, seconds).StartingAt(start).Snapped(_snapping);
 }
 
@@ -43,11 +51,13 @@ void AnimationSequenceStepTransformRotate::Describe(Fields<AnimationSequenceStep
     fields.Add("_rotateMode", &AnimationSequenceStepTransformRotate::_rotateMode);
 }
 
-Tween AnimationSequenceStepTransformRotate::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end, float seconds) const {
+Tween AnimationSequenceStepTransformRotate::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end,
+                                                      float seconds) const {
     return Tweens::RotateLocal(target, end, seconds, _rotateMode).StartingAt(start);
 }
 
-Tween AnimationSequenceStepTransformScale::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end, float seconds) const {
+Tween AnimationSequenceStepTransformScale::MakeTween(Ref<Transform> target, const Vector3& start, const Vector3& end,
+                                                     float seconds) const {
     return Tweens::Scale(target, end, seconds).StartingAt(start);
 }
 

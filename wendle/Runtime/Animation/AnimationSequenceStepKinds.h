@@ -17,7 +17,8 @@ private:
     const char* operation() const override { return "Fade"; }
     float Read(const Platform::UiGroup& group) const override { return group.alpha(); }
     float Measure(const float& current, const float& value) const override { return std::abs(value - current); }
-    Platform::Tween MakeTween(Platform::Ref<Platform::UiGroup> group, const float& start, const float& end, float seconds) const override;
+    Platform::Tween MakeTween(Platform::Ref<Platform::UiGroup> group, const float& start, const float& end,
+                              float seconds) const override;
 };
 
 class AnimationSequenceStepGraphicColor : public AnimationSequenceStepColor<Platform::Graphic> {};
@@ -35,16 +36,20 @@ protected:
 
 class AnimationSequenceStepUiRectAnchorPos : public AnimationSequenceStepUiRect {
     const char* operation() const override { return "Anchored Position"; }
-    Platform::Tween MakeTween(Platform::Ref<Platform::UiRect> rect, const Platform::Vector3& start, const Platform::Vector3& end, float seconds) const override;
+    Platform::Tween MakeTween(Platform::Ref<Platform::UiRect> rect, const Platform::Vector3& start,
+                              const Platform::Vector3& end, float seconds) const override;
 };
 
 class AnimationSequenceStepUiRectAnchorPos3D : public AnimationSequenceStepUiRect {
     const char* operation() const override { return "Anchored Position 3D"; }
-    Platform::Tween MakeTween(Platform::Ref<Platform::UiRect> rect, const Platform::Vector3& start, const Platform::Vector3& end, float seconds) const override;
+    Platform::Tween MakeTween(Platform::Ref<Platform::UiRect> rect, const Platform::Vector3& start,
+                              const Platform::Vector3& end, float seconds) const override;
 };
 
 class AnimationSequenceStepTransform : public AnimationSequenceStepAction<Platform::Transform, Platform::Vector3> {
-    float Measure(const Platform::Vector3& current, const Platform::Vector3& value) const override { return Platform::Distance(current, value); }
+    float Measure(const Platform::Vector3& current, const Platform::Vector3& value) const override {
+        return Platform::Distance(current, value);
+    }
 };
 
 class AnimationSequenceStepTransformMove : public AnimationSequenceStepTransform {
@@ -54,7 +59,8 @@ public:
 private:
     const char* operation() const override { return "Local Move"; }
     Platform::Vector3 Read(const Platform::Transform& target) const override { return target.localPosition(); }
-    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start, const Platform::Vector3& end, float seconds) const override;
+    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start,
+                              const Platform::Vector3& end, float seconds) const override;
 
     bool _snapping = false;
 };
@@ -66,8 +72,11 @@ public:
 private:
     const char* operation() const override { return "Local Rotate"; }
     Platform::Vector3 Read(const Platform::Transform& target) const override { return target.localEulerAngles(); }
-    float Measure(const Platform::Vector3& current, const Platform::Vector3& value) const override { return Platform::Angle(current, value); }
-    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start, const Platform::Vector3& end, float seconds) const override;
+    float Measure(const Platform::Vector3& current, const Platform::Vector3& value) const override {
+        return Platform::Angle(current, value);
+    }
+    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start,
+                              const Platform::Vector3& end, float seconds) const override;
 
     Platform::RotateMode _rotateMode = Platform::RotateMode::Shortest;
 };
@@ -75,7 +84,8 @@ private:
 class AnimationSequenceStepTransformScale : public AnimationSequenceStepTransform {
     const char* operation() const override { return "Scale"; }
     Platform::Vector3 Read(const Platform::Transform& target) const override { return target.localScale(); }
-    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start, const Platform::Vector3& end, float seconds) const override;
+    Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start,
+                              const Platform::Vector3& end, float seconds) const override;
 };
 
 }  // namespace Wendle

@@ -41,7 +41,7 @@ private:
     Platform::WiredEvent<> _onFadeOutStart;
     Platform::WiredEvent<> _onFadeOutEnd;
     Platform::WiredEvent<float> _onLoadProgress;
-    float _fadeInDuration = 0.f;  ///< Seconds.
+    float _fadeInDuration = 0.f;   ///< Seconds.
     float _fadeOutDuration = 0.f;  ///< Seconds.
     float _loadMinDuration = 0.f;  ///< Seconds from the end of the fade-in to a full bar.
     bool _isTransiting = false;

@@ -28,8 +28,8 @@ private:
     void InitTween();
 
     Platform::Ref<Platform::Transform> _tfTarget;  ///< Its own when none is set.
-    Platform::Vector2 _scaleValue{1.f, 0.9f};  ///< At rest, and pressed.
-    float _scaleSpeed = 1.f;  ///< Scale a second.
+    Platform::Vector2 _scaleValue{1.f, 0.9f};      ///< At rest, and pressed.
+    float _scaleSpeed = 1.f;                       ///< Scale a second.
     bool _isDown = false;
     Platform::Tween _tween;
 };

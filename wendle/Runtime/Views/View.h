@@ -64,7 +64,7 @@ private:
     Platform::Flow<> PlayBackward(bool isHiding);
     Platform::Flow<> Track(Platform::Flow<> transition);
 
-    float _openDuration = 0.3f;  ///< Seconds.
+    float _openDuration = 0.3f;   ///< Seconds.
     float _closeDuration = 0.3f;  ///< Seconds.
     std::vector<std::unique_ptr<ViewExtra>> _extras;
     bool _hideOnBlock = false;

@@ -15,7 +15,8 @@ public:
     /// and opens nothing, when `owner` is destroyed first.
     ///
     ///     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _winView);
-    static Platform::Flow<Platform::Ref<View>> PushWhenFreeAsync(Platform::Ref<const Platform::Object> owner, Platform::AssetRef asset);
+    static Platform::Flow<Platform::Ref<View>> PushWhenFreeAsync(Platform::Ref<const Platform::Object> owner,
+                                                                 Platform::AssetRef asset);
 };
 
 }  // namespace Wendle

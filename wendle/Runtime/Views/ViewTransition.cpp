@@ -10,7 +10,9 @@ namespace Wendle {
 
 using namespace Platform;
 
-const Registration<ViewTransitionUiGroup, ViewTransitionTransformMove, ViewTransitionTransformRotate, ViewTransitionTransformScale> kRegistration;
+const Registration<ViewTransitionUiGroup, ViewTransitionTransformMove, ViewTransitionTransformRotate,
+                   ViewTransitionTransformScale>
+    kRegistration;
 
 void ViewTransitionUiGroup::Describe(Fields<ViewTransitionUiGroup>& fields) {
     fields.Add("_ease", &ViewTransitionUiGroup::_ease);

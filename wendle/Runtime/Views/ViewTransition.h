@@ -39,7 +39,8 @@ protected:
     Platform::Vector3 EndFrom(const Platform::Vector3& current) const { return _keepEnd ? current : _valueEnd; }
 
     /// Gives the tween its start and its ease.
-    Platform::Tween Finish(const Platform::PropertyTween<Platform::Vector3>& tween, const Platform::Vector3& current) const;
+    Platform::Tween Finish(const Platform::PropertyTween<Platform::Vector3>& tween,
+                           const Platform::Vector3& current) const;
 
 private:
     Platform::Ease _ease = Platform::Ease::Linear;
