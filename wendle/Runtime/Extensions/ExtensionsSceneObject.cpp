@@ -1,5 +1,6 @@
 #include "wendle/Runtime/Extensions/ExtensionsSceneObject.h"
 
+#include "platform/render/Renderer.h"
 #include "wendle/Runtime/Extensions/ExtensionsTransform.h"
 
 namespace Wendle::ExtensionsSceneObject {
@@ -22,6 +23,15 @@ void SetLayerRecursively(Ref<SceneObject> object, int layer) {
     for (const Ref<Transform>& transform : object->GetComponentsInChildren<Transform>()) {
         transform->sceneObject()->SetLayer(layer);
     }
+}
+
+Bounds GetRendererBounds(Ref<SceneObject> object) {
+    const std::vector<Ref<Renderer>> renderers = object->GetComponentsInChildren<Renderer>();
+    Bounds bounds = renderers.empty() ? Bounds{} : renderers.front()->bounds();
+    for (const Ref<Renderer>& renderer : renderers) {
+        bounds.Enclose(renderer->bounds());
+    }
+    return bounds;
 }
 
 }  // namespace Wendle::ExtensionsSceneObject

@@ -43,4 +43,7 @@ void SetActiveChildren(Platform::Ref<Platform::SceneObject> object, bool active)
 /// Passes over inactive children.
 void SetLayerRecursively(Platform::Ref<Platform::SceneObject> object, int layer);
 
+/// The box around every renderer on the object and its active children; of no size, at the origin, when there is none.
+Platform::Bounds GetRendererBounds(Platform::Ref<Platform::SceneObject> object);
+
 }  // namespace Wendle::ExtensionsSceneObject
