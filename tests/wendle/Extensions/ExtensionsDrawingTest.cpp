@@ -25,7 +25,10 @@ TEST_F(ExtensionsDrawingTest, ACameraGivenAWidthShowsThatMuchAroundItself) {
 }
 
 TEST_F(ExtensionsDrawingTest, ASpriteIsMeasuredAroundItsPivot) {
-    const Sprite& sprite = *Spawn("SpriteView: {_sprite: {use: Pictures/Skins/Pip.png, _pivot: [0.25, 1], _pixelsPerUnit: 64}}")->GetComponent<SpriteView>()->sprite();
+    const Sprite& sprite =
+        *Spawn("SpriteView: {_sprite: {use: Pictures/Skins/Pip.png, _pivot: [0.25, 1], _pixelsPerUnit: 64}}")
+             ->GetComponent<SpriteView>()
+             ->sprite();
     const float side = sprite.size().x / 64.f;
     EXPECT_EQ(ExtensionsSprite::NormalizedPivot(sprite), Vector2(0.25f, 1.f));
     EXPECT_EQ(ExtensionsSprite::GetScale(sprite, side * 2.f, side * 3.f, false), Vector3(2.f, 3.f, 1.f));
@@ -55,7 +58,8 @@ TEST_F(ExtensionsDrawingTest, RendererBoundsEncloseActiveChildrenOnly) {
 
 TEST_F(ExtensionsDrawingTest, AClipIsFoundByItsExactName) {
     const Animator& animator = *Spawn(R"(
-        Animator: {_controller: {_layers: [{states: [{name: A, clip: Animations/Idle, blendClip: Animations/Run}]}]}})")->GetComponent<Animator>();
+        Animator: {_controller: {_layers: [{states: [{name: A, clip: Animations/Idle, blendClip: Animations/Run}]}]}})")
+                                    ->GetComponent<Animator>();
     EXPECT_EQ(ExtensionsAnimator::GetLength(animator, "Run"), animator.controller()->clips().back()->length);
     EXPECT_EQ(ExtensionsAnimator::GetLength(animator, "run"), 0.f);
 }

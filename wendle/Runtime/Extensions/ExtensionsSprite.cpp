@@ -6,9 +6,13 @@ namespace Wendle::ExtensionsSprite {
 
 using namespace Platform;
 
-float GetWidth(const Sprite& sprite) { return sprite.bounds().size().x; }
+float GetWidth(const Sprite& sprite) {
+    return sprite.bounds().size().x;
+}
 
-float GetHeight(const Sprite& sprite) { return sprite.bounds().size().y; }
+float GetHeight(const Sprite& sprite) {
+    return sprite.bounds().size().y;
+}
 
 Vector3 GetScale(const Sprite& sprite, const Vector2& size, bool preserveAspect) {
     const Vector2 scale = size / Vector2{sprite.bounds().size()};
@@ -19,9 +23,13 @@ Vector3 GetScale(const Sprite& sprite, float width, float height, bool preserveA
     return GetScale(sprite, {width, height}, preserveAspect);
 }
 
-float GetFixedHeight(const Sprite& sprite, float width) { return width / GetWidth(sprite) * GetHeight(sprite); }
+float GetFixedHeight(const Sprite& sprite, float width) {
+    return width / GetWidth(sprite) * GetHeight(sprite);
+}
 
-float GetFixedWidth(const Sprite& sprite, float height) { return height / GetHeight(sprite) * GetWidth(sprite); }
+float GetFixedWidth(const Sprite& sprite, float height) {
+    return height / GetHeight(sprite) * GetWidth(sprite);
+}
 
 Vector2 NormalizedPivot(const Sprite& sprite) {
     const Bounds bounds = sprite.bounds();
@@ -61,7 +69,9 @@ void GetUVs(Ref<Sprite> sprite, Vector2& uv0, Vector2& uvSize) {
     }
 }
 
-void Swap(float& a, float& b) { std::swap(a, b); }
+void Swap(float& a, float& b) {
+    std::swap(a, b);
+}
 
 void FixPosByPivot(const Sprite& sprite, float& left, float& top, float& right, float& bottom, bool flipX, bool flipY) {
     const Vector2 flips{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};

@@ -20,10 +20,12 @@ float GetFixedWidth(const Platform::Sprite& sprite, float height);
 Platform::Vector2 NormalizedPivot(const Platform::Sprite& sprite);
 
 /// The texture coordinates of its edges; all 0 for a sprite without a texture.
-void GetUVs(const Platform::Sprite& sprite, float& left, float& top, float& right, float& bottom, bool flipX = false, bool flipY = false);
+void GetUVs(const Platform::Sprite& sprite, float& left, float& top, float& right, float& bottom, bool flipX = false,
+            bool flipY = false);
 
 /// Of its corners: bottom left, top left, bottom right, top right.
-void GetUVs(const Platform::Sprite& sprite, Platform::Vector2& uv0, Platform::Vector2& uv1, Platform::Vector2& uv2, Platform::Vector2& uv3);
+void GetUVs(const Platform::Sprite& sprite, Platform::Vector2& uv0, Platform::Vector2& uv1, Platform::Vector2& uv2,
+            Platform::Vector2& uv3);
 
 /// Of its bottom left corner, and from there to the top right. Writes nothing when the sprite is absent.
 void GetUVs(Platform::Ref<Platform::Sprite> sprite, Platform::Vector2& uv0, Platform::Vector2& uvSize);
@@ -31,6 +33,7 @@ void GetUVs(Platform::Ref<Platform::Sprite> sprite, Platform::Vector2& uv0, Plat
 void Swap(float& a, float& b);
 
 /// Moves the box so that the sprite's pivot comes to lie where the box's middle was.
-void FixPosByPivot(const Platform::Sprite& sprite, float& left, float& top, float& right, float& bottom, bool flipX, bool flipY);
+void FixPosByPivot(const Platform::Sprite& sprite, float& left, float& top, float& right, float& bottom, bool flipX,
+                   bool flipY);
 
 }  // namespace Wendle::ExtensionsSprite
