@@ -1,5 +1,8 @@
 #include "tests/support/UiTest.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
@@ -21,6 +24,10 @@ std::vector<std::string> UiTest::Texts() {
     return texts;
 }
 
+bool UiTest::ShowsText(const std::string& text) {
+    return std::ranges::count(Texts(), text) > 0;
+}
+
 void UiTest::Down(int finger, const Vector2& pixel) {
     Input::PushTouch(finger, Touch::Phase::Down, pixel);
     RunFrames();
@@ -39,6 +46,17 @@ void UiTest::Up(int finger, const Vector2& pixel) {
 void UiTest::Tap(const Vector2& pixel) {
     Down(0, pixel);
     Up(0, pixel);
+}
+
+void UiTest::TapText(const std::string& text) {
+    Ref<Label> topmost;
+    for (const Ref<Label>& label : Ui::VisibleLabels()) {
+        topmost = label->text() == text ? label : topmost;
+    }
+    if (!topmost) {
+        throw std::runtime_error("no label reads " + text);
+    }
+    Tap(topmost->uiRect()->pixelBounds().center());
 }
 
 void UiTest::Key(const std::string& key, bool isDown) {

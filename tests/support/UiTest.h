@@ -13,11 +13,15 @@ protected:
 
     /// The texts of the visible labels, from the bottom up.
     static std::vector<std::string> Texts();
+    static bool ShowsText(const std::string& text);
 
     void Down(int finger, const Platform::Vector2& pixel);
     void Move(int finger, const Platform::Vector2& pixel);
     void Up(int finger, const Platform::Vector2& pixel);
     void Tap(const Platform::Vector2& pixel);
+
+    /// Taps the topmost visible label with that text. Throws when there is none.
+    void TapText(const std::string& text);
     void Key(const std::string& key, bool isDown);
 };
 
