@@ -6,6 +6,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
+#include "platform/host/OffscreenDisplay.h"
 
 namespace Playtest {
 
@@ -30,6 +31,10 @@ public:
     /// For the tool's own choices. The game's random numbers are not touched.
     Platform::RandomGenerator& random() { return _random; }
 
+    /// Opened when it is first asked for, so that a run without pictures needs no OpenGL.
+    Platform::OffscreenDisplay& display() { return _display ? *_display : _display.emplace(); }
+    Platform::DrawStats lastDrawn() const { return _display ? _display->stats() : Platform::DrawStats{}; }
+
     /// While the game is paused nothing moves, as on a device.
     void RunFrame();
 
@@ -41,6 +46,7 @@ public:
 
 private:
     std::optional<Platform::Engine> _engine;
+    std::optional<Platform::OffscreenDisplay> _display;
     int _framesPerSecond;
     Platform::RandomGenerator _random;
 };

@@ -1,5 +1,6 @@
 // Commands that look at the world.
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -87,14 +88,23 @@ const Command kFind("find", [](Playthrough&, const Arguments& arguments, Data& r
     reply.Set("found", std::move(found));
 });
 
-const Command kStats("stats", [](Playthrough&, const Arguments&, Data& reply) {
+const Command kStats("stats", [](Playthrough& game, const Arguments&, Data& reply) {
     reply.Set("scene", Data::Text(World::activeScene().name))
         .Set("frame", Data::Integer(Clock::frame()))
         .Set("timeScale", Data::Number(Clock::timeScale()))
         .Set("errors", Data::Integer(Log::errorCount()))
         .Set("objects", Data::Integer(World::objectCount()))
         .Set("tweens", Data::Integer(TweenRunner::liveCount()))
-        .Set("flows", Data::Integer(Flows::count()));
+        .Set("flows", Data::Integer(Flows::count()))
+        .Set("sounds", Data::Integer(Audio::playingCount()))
+        .Set("drawCalls", Data::Integer(game.lastDrawn().drawCalls))
+        .Set("triangles", Data::Integer(game.lastDrawn().triangles));
+});
+
+const Command kShot("shot", [](Playthrough& game, const Arguments& arguments, Data&) {
+    const std::string& file = arguments.Text(0);
+    game.display().Draw();
+    game.display().Read().SavePng(file);
 });
 
 }  // namespace
