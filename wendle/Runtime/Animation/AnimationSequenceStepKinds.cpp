@@ -6,7 +6,7 @@ namespace Wendle {
 
 using namespace Platform;
 
-const Registration<AnimationSequenceStepUiGroup, AnimationSequenceStepGraphicColor,
+const Registration<AnimationSequenceStepUiGroup, AnimationSequenceStepGraphicColor, AnimationSequenceStepSpriteView,
                    AnimationSequenceStepUiRectAnchorPos, AnimationSequenceStepUiRectAnchorPos3D,
                    AnimationSequenceStepTransformMove, AnimationSequenceStepTransformRotate,
                    AnimationSequenceStepTransformScale>

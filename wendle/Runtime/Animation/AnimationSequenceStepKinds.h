@@ -2,6 +2,7 @@
 
 // The steps of an `AnimationSequence` that animate something.
 
+#include "platform/render/SpriteView.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
@@ -22,6 +23,8 @@ private:
 };
 
 class AnimationSequenceStepGraphicColor : public AnimationSequenceStepColor<Platform::Graphic> {};
+
+class AnimationSequenceStepSpriteView : public AnimationSequenceStepColor<Platform::SpriteView> {};
 
 class AnimationSequenceStepUiRect : public AnimationSequenceStepAction<Platform::UiRect, Platform::Vector3> {
 public:
