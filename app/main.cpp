@@ -3,6 +3,7 @@
 #include <cxxopts.hpp>
 #include <filesystem>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
@@ -52,6 +53,7 @@ void Play(const cxxopts::ParseResult& given) {
     Window window(*size, given["fullscreen"].as<bool>());
     Engine engine({.assets = FindAssets(), .persistentData = FindDataFolder(given)});
     window.Connect();
+    Audio::OpenSpeakers();
     engine.Start();
     RunInWindow(engine, window);
 }

@@ -5,7 +5,7 @@
 namespace Platform {
 namespace {
 
-constexpr float kEasyLoad = 0.5f;
+constexpr float kEasyLoad = 0.55f;
 constexpr float kLoadWorthBlurring = 1.4f;  ///< Fewer pixels look worse than a few frames less.
 constexpr int kSlowFramesBorne = 30;
 constexpr int kLongestPatience = 7200;

@@ -18,7 +18,7 @@ private:
     PictureQuality _quality;
     int _slowFrames = 0;  ///< Less the others since, so that a lone hitch counts for nothing.
     int _easyFramesInARow = 0;
-    int _patience = 120;  ///< Easy frames before a step up. It doubles at each step down, so that the picture settles.
+    int _patience = 60;  ///< Easy frames before a step up. It doubles at each step down, so that the picture settles.
 };
 
 }  // namespace Platform

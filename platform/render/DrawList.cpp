@@ -9,11 +9,11 @@
 namespace Platform {
 namespace {
 
-constexpr float kShadowReach = 27.f;    ///< Half the side of the square that the shadow map covers, in world units.
-constexpr float kShadowLead = 17.f;     ///< How far ahead of the eye the middle of that square lies.
+constexpr float kShadowReach = 25.f;    ///< Half the side of the square that the shadow map covers, in world units.
+constexpr float kShadowLead = 16.f;     ///< How far ahead of the eye the middle of that square lies.
 constexpr float kShadowDepth = 120.f;   ///< Along the sun's rays.
 constexpr float kSmallestSeen = 0.5f;   ///< A solid whose radius covers fewer pixels is left out.
-constexpr float kSmallestCaster = 2.f;  ///< The same, in texels of the shadow map.
+constexpr float kSmallestCaster = 4.f;  ///< The same, in texels of the shadow map.
 constexpr double kPatternPeriod = 48.;  ///< Every pattern repeats after this many cells.
 
 /// Moves in whole texels, so that the edges of shadows keep still while the camera moves.
@@ -87,7 +87,7 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
         (isOpaque ? _opaque : _seeThrough).push_back(item);
     }
     if (shades) {
-        item.detail = DetailFor(item.shape, radius * kRoundShare * texels, bevel * texels / 3.f);
+        item.detail = DetailFor(item.shape, radius * kRoundShare * texels / 2.f, bevel * texels / 3.f);
         _shadowCasters.push_back(item);
     }
 

@@ -16,7 +16,7 @@ struct Mesh;
 /// level of detail for the rest. Filling it needs no graphics context.
 class DrawList {
 public:
-    static constexpr int kShadowMapSize = 1024;
+    static constexpr int kShadowMapSize = 1536;
 
     /// One solid, as the shaders read it.
     struct Instance {
