@@ -4,6 +4,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
 #include "platform/audio/Audio.h"
+#include "platform/camera/OrbitRig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Paths.h"
@@ -78,7 +79,7 @@ void Engine::Frame(double seconds) {
     World::RunLateFrame();
     Flows::Run(FlowPhase::LateFrame);
     TweenRunner::Step(UpdateMode::LateFrame);
-    // (camera)
+    OrbitRig::StepAll();
     Audio::Step();
 
     FreeWhatIsGone();

@@ -60,6 +60,7 @@ void Motor::Place(const Vector3& position, const Quaternion& rotation) {
     } else {
         transform()->SetPositionAndRotation(pose.position, pose.rotation);
     }
+    eventPlaced.Raise();
 }
 
 // Everyone is carried before anyone walks, so that two riders of one platform see each other where they are.

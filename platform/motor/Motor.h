@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "platform/core/Event.h"
 #include "platform/motor/CapsuleWalker.h"
 #include "platform/scene/Component.h"
 
@@ -58,6 +59,9 @@ public:
 
     /// Teleports the character, which arrives at rest and touching nothing.
     void Place(const Vector3& position, const Quaternion& rotation);
+
+    /// Raised after each teleport, by `Place` or by whoever else moved the transform.
+    Event<> eventPlaced;
 
     void SetSolvesCollisions(bool solves) { _solvesCollisions = solves; }
     void SetProbesGround(bool probes) { _probesGround = probes; }

@@ -1,0 +1,161 @@
+#include "platform/camera/OrbitRig.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Roster.h"
+#include "platform/core/RunState.h"
+#include "platform/fields/Fields.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+namespace {
+
+const Registration<OrbitRig> kRegistration;
+
+// Rates, per second.
+constexpr float kGlideRate = 6.f;
+constexpr float kDuckRate = 20.f;
+constexpr float kRecoveryRate = 4.f;
+
+constexpr float kLongestTrail = 2.5f;
+
+/// No fall or dash covers this much in a frame of that length.
+float TeleportDistance(float seconds) {
+    return 3.f + 100.f * seconds;
+}
+
+}  // namespace
+
+void OrbitRig::Orbit::Describe(Fields<Orbit>& fields) {
+    fields.Add("height", &Orbit::height);
+    fields.Add("radius", &Orbit::radius);
+}
+
+void OrbitRig::Describe(Fields<OrbitRig>& fields) {
+    fields.Add("_camera", &OrbitRig::_camera);
+    fields.Add("_follow", &OrbitRig::_follow);
+    fields.Add("_orbits", &OrbitRig::_orbits);
+    fields.Add("_startElevation", &OrbitRig::_startElevation);
+    fields.Add("_aimAbove", &OrbitRig::_aimAbove);
+    fields.Add("_speed", &OrbitRig::_speed);
+    fields.Add("_sharpness", &OrbitRig::_sharpness);
+    fields.Add("_obstacles", &OrbitRig::_obstacles);
+    fields.Add("_clearance", &OrbitRig::_clearance);
+    fields.Show("_elevation", &OrbitRig::_elevation);
+}
+
+void OrbitRig::ForceCamera(const Vector3& position, const Quaternion& rotation) {
+    StartBehind(_follow->position());
+    if (const Vector3 heading = ProjectOnPlane(_pivot - position, _follow->up()); Normalized(heading) != Vector3{}) {
+        _frame = LookRotation(heading, _follow->up());
+    }
+    _staysBehind = false;
+    _forcedShare = 1.f;
+    _forcedOffset = position - OrbitPosition();
+    _forcedRotation = rotation;
+}
+
+void OrbitRig::StepAll() {
+    RunState<Roster<OrbitRig>>::Get().ForEach(
+        [](OrbitRig& rig) { RunGuarded(&rig, [&] { rig.Step(Clock::unscaledDeltaTime()); }); });
+}
+
+void OrbitRig::OnWake() {
+    if (_orbits.size() != 3 || !_camera || !_follow) {
+        SetEnabled(false);
+        throw std::invalid_argument("an OrbitRig needs a _camera, a _follow and three _orbits");
+    }
+    StartBehind(_follow->position());
+}
+
+void OrbitRig::OnEnable() {
+    RunState<Roster<OrbitRig>>::Get().Add(*this);
+}
+
+void OrbitRig::OnDisable() {
+    RunState<Roster<OrbitRig>>::Get().Remove(*this);
+}
+
+void OrbitRig::Step(float seconds) {
+    const Vector3 target = _follow->position();
+    Turn(std::exchange(_input, {}));
+    Follow(target, seconds);
+
+    const Vector3 position = KeepInSight(target, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
+    const Vector3 aim = Lerp(target, _pivot, _reach) - position;
+    const Quaternion looking = Normalized(aim) == Vector3{} ? _frame : LookRotation(aim, _frame * kUp);
+    const Quaternion rotation = looking * AngleAxis(-_aimAbove, kRight);
+    _camera->SetPositionAndRotation(position, Slerp(rotation, _forcedRotation, _forcedShare));
+    _forcedShare = _forcedShare > 1e-3f ? _forcedShare * (1.f - BlendFactor(kGlideRate, seconds)) : 0.f;
+}
+
+void OrbitRig::Follow(const Vector3& target, float seconds) {
+    const Vector3 up = _follow->up();
+    const Vector3 moved = target - std::exchange(_lastTarget, target);
+    const float stride = Length(ProjectOnPlane(moved, up));
+    _staysBehind = _staysBehind && (stride < 1e-3f || stride > 1.f);
+    if (_staysBehind || Length(moved) > TeleportDistance(seconds)) {
+        StartBehind(target);
+        return;
+    }
+
+    _frame = Normalized(FromToRotation(_frame * kUp, up) * _frame);
+    const Vector3 trail = _pivot - target;
+    const Vector3 vertical = Project(trail, up);
+    _pivot = target + ClampLength((trail - vertical) * (1.f - BlendFactor(_sharpness.x, seconds)) +
+                                      vertical * (1.f - BlendFactor(_sharpness.y, seconds)),
+                                  kLongestTrail);
+}
+
+void OrbitRig::StartBehind(const Vector3& target) {
+    _pivot = _lastTarget = target;
+    _frame = _follow->rotation();
+    _elevation = _startElevation;
+    _ducking = _forcedShare = 0.f;
+    _reach = 1.f;
+}
+
+void OrbitRig::Turn(const Vector2& input) {
+    if (input != Vector2{}) {
+        _staysBehind = false;
+        _frame = _frame * AngleAxis(input.x * _speed.x, kUp);
+        _elevation = Clamp01(_elevation - input.y * _speed.y);
+    }
+}
+
+// On the parabola through the three orbits.
+Vector3 OrbitRig::OrbitPosition() const {
+    const float t = 2.f * _elevation - 1.f;
+    const float weights[] = {t * (t + 1.f) / 2.f, 1.f - t * t, t * (t - 1.f) / 2.f};
+    Vector3 offset;
+    for (size_t index = 0; index < _orbits.size(); ++index) {
+        offset += Vector3{0.f, _orbits[index].height, -_orbits[index].radius} * weights[index];
+    }
+    return _pivot + _frame * offset;
+}
+
+Vector3 OrbitRig::KeepInSight(const Vector3& target, const Vector3& wanted, float seconds) {
+    const Vector3 up = _frame * kUp;
+    const auto sweepTo = [&](const Vector3& end) {
+        return Physics::Sweep({target, target, _clearance}, end - target, Distance(target, end), _obstacles);
+    };
+
+    float ducking = 0.f;
+    if (const auto hit = sweepTo(wanted); hit && Dot(hit->normal, up) < -0.5f) {
+        ducking = std::max(0.f, Dot(wanted - hit->point, up) + 1.25f * _clearance);
+    }
+    _ducking = Lerp(_ducking, ducking, BlendFactor(ducking > _ducking ? kDuckRate : kRecoveryRate, seconds));
+
+    const Vector3 ducked = wanted - up * _ducking;
+    const auto hit = sweepTo(ducked);
+    const float room = hit ? hit->distance / Distance(target, ducked) : 1.f;
+    _reach = std::min(room, Lerp(_reach, 1.f, BlendFactor(kRecoveryRate, seconds)));
+    return Lerp(target, ducked, _reach);
+}
+
+}  // namespace Platform

@@ -1,0 +1,79 @@
+#pragma once
+
+// A camera that circles what it follows. Three orbits, each a height and a radius around the followed point, span a
+// surface: the x input goes round it and the y input up and down. Up is the followed transform's, so the picture stays
+// upright on a planet.
+//
+// The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
+// away again slowly.
+
+#include <vector>
+
+#include "platform/math/Rotation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
+
+namespace Platform {
+
+class OrbitRig final : public Component {
+public:
+    struct Orbit {
+        static void Describe(Fields<Orbit>& fields);
+
+        float height = 0.f;
+        float radius = 0.f;
+    };
+
+    static void Describe(Fields<OrbitRig>& fields);
+
+    /// The top, the middle and the bottom one.
+    const std::vector<Orbit>& orbits() const { return _orbits; }
+    void SetOrbit(int index, const Orbit& orbit) { _orbits.at(static_cast<size_t>(index)) = orbit; }
+
+    /// How far to turn in this frame, whatever its length. Positive is to the right and upwards.
+    void SetInput(const Vector2& input) { _input = input; }
+
+    /// Puts the camera there for this frame. From there it glides onto the orbits, on that side of what it follows.
+    void ForceCamera(const Vector3& position, const Quaternion& rotation);
+
+    /// For the engine, once everything else has moved.
+    static void StepAll();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Step(float seconds);
+    void Follow(const Vector3& target, float seconds);
+    void StartBehind(const Vector3& target);
+    void Turn(const Vector2& input);
+    Vector3 OrbitPosition() const;
+    Vector3 KeepInSight(const Vector3& target, const Vector3& wanted, float seconds);
+
+    Ref<Transform> _camera;
+    Ref<Transform> _follow;
+    std::vector<Orbit> _orbits{{8.f, 3.f}, {3.f, 7.f}, {-1.f, 4.f}};
+    float _startElevation = 0.5f;    ///< From 0 on the bottom orbit to 1 on the top one.
+    float _aimAbove = 0.f;           ///< Degrees by which the camera looks over the followed point.
+    Vector2 _speed{2.f, 0.018f};     ///< For one unit of input: degrees round, and elevation.
+    Vector2 _sharpness{16.f, 7.f};   ///< The rates at which it catches up, per second: level, and vertically.
+    LayerMask _obstacles = LayerMask::Only(0);
+    float _clearance = 0.2f;  ///< Kept from obstacles. It must cover the corners of the camera's near plane.
+
+    Vector2 _input;
+    Quaternion _frame;  ///< Its y is up and its z the heading.
+    float _elevation = 0.f;
+    Vector3 _lastTarget;
+    Vector3 _pivot;            ///< Trails the followed point.
+    bool _staysBehind = true;  ///< Until what it follows first walks, or the player first looks around.
+    float _ducking = 0.f;      ///< How far a ceiling has pressed the camera down.
+    float _reach = 1.f;        ///< The share of its distance that the walls leave it.
+
+    // What is left of a forced pose.
+    float _forcedShare = 0.f;
+    Vector3 _forcedOffset;
+    Quaternion _forcedRotation;
+};
+
+}  // namespace Platform
