@@ -54,10 +54,10 @@ private:
     Ref<Transform> _camera;
     Ref<Transform> _follow;
     std::vector<Orbit> _orbits{{8.f, 3.f}, {3.f, 7.f}, {-1.f, 4.f}};
-    float _startElevation = 0.5f;    ///< From 0 on the bottom orbit to 1 on the top one.
-    float _aimAbove = 0.f;           ///< Degrees by which the camera looks over the followed point.
-    Vector2 _speed{2.f, 0.018f};     ///< For one unit of input: degrees round, and elevation.
-    Vector2 _sharpness{16.f, 7.f};   ///< The rates at which it catches up, per second: level, and vertically.
+    float _startElevation = 0.5f;   ///< From 0 on the bottom orbit to 1 on the top one.
+    float _aimAbove = 0.f;          ///< Degrees by which the camera looks over the followed point.
+    Vector2 _speed{2.f, 0.018f};    ///< For one unit of input: degrees round, and elevation.
+    Vector2 _sharpness{16.f, 7.f};  ///< The rates at which it catches up, per second: level, and vertically.
     LayerMask _obstacles = LayerMask::Only(0);
     float _clearance = 0.2f;  ///< Kept from obstacles. It must cover the corners of the camera's near plane.
 
