@@ -10,7 +10,9 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Json.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/UiRect.h"
 #include "tools/playtest/Command.h"
+#include "wendle/Runtime/Scenes/SceneLoader.h"
 
 namespace Playtest {
 namespace {
@@ -36,12 +38,17 @@ Data FieldsOf(const Component& component) {
 }
 
 Data PositionOf(const Component& component) {
-    const Vector3 position = component.transform()->position();
+    const Ref<UiRect> rect = component.GetComponent<UiRect>();
+    const Vector3 position = rect ? Vector3{rect->pixelBounds().center(), 0.f} : component.transform()->position();
     return Data::List({Data::Number(position.x), Data::Number(position.y), Data::Number(position.z)});
 }
 
 const Command kUntilScene("until scene", [](Playthrough& game, const Arguments& arguments, Data&) {
-    const auto isThere = [&] { return World::activeScene().name == arguments.Text(0); };
+    const auto isThere = [&] {
+        using Wendle::SceneLoader;
+        const bool isLoading = SceneLoader::hasInstance() && SceneLoader::instance()->isTransiting();
+        return World::activeScene().name == arguments.Text(0) && !isLoading;
+    };
     Await(game, isThere, "the scene", arguments);
 });
 

@@ -1,0 +1,54 @@
+// Commands that read and touch the screen.
+
+#include <stdexcept>
+
+#include "platform/ui/Ui.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/Fingers.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+
+constexpr double kLongestTransition = 1.;  ///< Seconds.
+
+const Command kTexts("texts", [](Playthrough&, const Arguments&, Data& reply) {
+    Data texts = Data::List();
+    for (std::string& text : VisibleTexts()) {
+        texts.items.push_back(Data::Text(std::move(text)));
+    }
+    reply.Set("texts", std::move(texts));
+});
+
+const Command kUntilText("until text", [](Playthrough& game, const Arguments& arguments, Data&) {
+    Await(game, [&] { return IsTextVisible(arguments.Text(0)); }, "the text", arguments);
+});
+
+const Command kUntilNoText("until no-text", [](Playthrough& game, const Arguments& arguments, Data&) {
+    Await(game, [&] { return !IsTextVisible(arguments.Text(0)); }, "the text to go", arguments);
+});
+
+const Command kTap("tap", [](Playthrough& game, const Arguments& arguments, Data&) {
+    // Like a person, it lets a screen that is still opening settle first.
+    std::optional<Vector2> pixel;
+    const auto hasSettled = [&] {
+        pixel = Locate(arguments.Text(0));
+        const UiHit hit = pixel ? Ui::HitTest(*pixel) : UiHit{};
+        return !hit.target || hit.isInteractable;
+    };
+    game.RunUntil(hasSettled, kLongestTransition);
+    if (!pixel) {
+        throw std::runtime_error("no visible label has that text, and no UI object that name");
+    }
+    Tap(game, *pixel);
+});
+
+const Command kStick("stick", [](Playthrough&, const Arguments& arguments, Data&) {
+    if (!HoldStick({arguments.Number(0), arguments.Number(1)})) {
+        throw std::runtime_error("no joystick is showing");
+    }
+});
+
+}  // namespace
+}  // namespace Playtest
