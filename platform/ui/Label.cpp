@@ -21,6 +21,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Add("_outline", &Label::_outline);
     fields.Add("_shadow", &Label::_shadow);
     fields.Add("_outlineColor", &Label::_outlineColor);
+    fields.Add("_plate", &Label::_plate);
     fields.Method("SetText", &Label::SetText);
 }
 
@@ -30,6 +31,11 @@ Vector2 Label::extent() const {
 
 void Label::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
     const TextLayout& layout = LaidOutIn(rect.size());
+    const Vector2 corner = rect.min() + (rect.size() - layout.extent()) * _alignment;
+    const Vector2 margin = Vector2{1.f, 0.55f} * layout.size();
+    overlay.Draw({.rect = Rect::Between(corner - margin, corner + layout.extent() + margin),
+                  .color = _plate * tint,
+                  .radius = 1.1f * layout.size()});
     overlay.DrawText(layout, rect.min(),
                      {.color = color() * tint,
                       .outlineColor = _outlineColor,

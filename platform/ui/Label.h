@@ -34,6 +34,7 @@ private:
     float _outline = 0.f;  ///< Its width as a fraction of the font size; 0.2 at most.
     float _shadow = 0.f;   ///< The outline is drawn again this fraction of the font size further down.
     Color _outlineColor{0.f, 0.f, 0.f};
+    Color _plate{0.f, 0.f, 0.f, 0.f};  ///< Of a lozenge behind the text, as wide as the text needs.
     mutable TextLayout _layout;
 };
 

@@ -22,11 +22,13 @@ const Command kTexts("texts", [](Playthrough&, const Arguments&, Data& reply) {
 });
 
 const Command kUntilText("until text", [](Playthrough& game, const Arguments& arguments, Data&) {
-    Await(game, [&] { return IsTextVisible(arguments.Text(0)); }, "the text", arguments);
+    Await(
+        game, [&] { return IsTextVisible(arguments.Text(0)); }, "the text", arguments);
 });
 
 const Command kUntilNoText("until no-text", [](Playthrough& game, const Arguments& arguments, Data&) {
-    Await(game, [&] { return !IsTextVisible(arguments.Text(0)); }, "the text to go", arguments);
+    Await(
+        game, [&] { return !IsTextVisible(arguments.Text(0)); }, "the text to go", arguments);
 });
 
 const Command kTap("tap", [](Playthrough& game, const Arguments& arguments, Data&) {

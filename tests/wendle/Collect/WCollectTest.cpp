@@ -40,7 +40,9 @@ protected:
         return Spawn("{at: [900, 600], WCollectDestination: {_config: Coins}}")->GetComponent<WCollectDestination>();
     }
 
-    void Award(int count) { WCollectHelper::Spawn(config, count, {100.f, 100.f, 0.f}, {&owner, [this] { ++completed; }}); }
+    void Award(int count) {
+        WCollectHelper::Spawn(config, count, {100.f, 100.f, 0.f}, {&owner, [this] { ++completed; }});
+    }
 
     Object owner;
     Ref<WCollectConfig> config;

@@ -25,7 +25,8 @@ void WCollectHelper::Spawn(Ref<WCollectConfig> config, int count, const Vector3&
     effect->AddComponent<WCollect>()->Construct(config, destination, count, std::move(onComplete));
 }
 
-void WCollect::Construct(Ref<WCollectConfig> config, Ref<WCollectDestination> destination, int count, Callback<> onComplete) {
+void WCollect::Construct(Ref<WCollectConfig> config, Ref<WCollectDestination> destination, int count,
+                         Callback<> onComplete) {
     _config = config;
     _destination = destination;
     _onComplete = std::move(onComplete);

@@ -12,13 +12,15 @@ class WCollectDestination;
 class WCollectHelper {
 public:
     /// `onComplete` is called when the last item is gone, or at once when no destination receives the config.
-    static void Spawn(Platform::Ref<WCollectConfig> config, int count, const Platform::Vector3& position, Platform::Callback<> onComplete = {});
+    static void Spawn(Platform::Ref<WCollectConfig> config, int count, const Platform::Vector3& position,
+                      Platform::Callback<> onComplete = {});
 };
 
 /// One running effect. Its items are its children, and it destroys itself after the last.
 class WCollect : public CachedComponent {
 public:
-    void Construct(Platform::Ref<WCollectConfig> config, Platform::Ref<WCollectDestination> destination, int count, Platform::Callback<> onComplete);
+    void Construct(Platform::Ref<WCollectConfig> config, Platform::Ref<WCollectDestination> destination, int count,
+                   Platform::Callback<> onComplete);
 
 private:
     void SpawnItem(int index);

@@ -24,8 +24,8 @@ public:
     const std::vector<std::unique_ptr<WCollectStep>>& steps() const { return _steps; }
 
 private:
-    Platform::Ref<Platform::Template> _spawnTemplate;  ///< One item, with a `WCollectItem` on its root.
-    float _spawnDuration = 0.5f;  ///< Seconds from the first item to the last.
+    Platform::Ref<Platform::Template> _spawnTemplate;      ///< One item, with a `WCollectItem` on its root.
+    float _spawnDuration = 0.5f;                           ///< Seconds from the first item to the last.
     std::vector<Platform::Vector3> _spawnSamplePositions;  ///< Around the spawn point; used in turn.
 
     // For authoring the positions.

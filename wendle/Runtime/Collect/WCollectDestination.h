@@ -20,7 +20,7 @@ public:
     void ReturnEnd() { eventReturnEnd.Raise(); }
 
     Platform::Event<int> eventReturnBegin;  ///< With the number of values on their way.
-    Platform::Event<float> eventReturn;  ///< With the fraction of the expected items that has arrived.
+    Platform::Event<float> eventReturn;     ///< With the fraction of the expected items that has arrived.
     Platform::Event<> eventReturnEnd;
 
 private:

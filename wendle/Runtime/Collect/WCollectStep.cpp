@@ -12,7 +12,9 @@ namespace Wendle {
 
 using namespace Platform;
 
-const Registration<WCollectStepActionMoveStraight, WCollectStepActionMovePath, WCollectStepActionScale, WCollectStepAudio, WCollectStepInterval> kRegistration;
+const Registration<WCollectStepActionMoveStraight, WCollectStepActionMovePath, WCollectStepActionScale,
+                   WCollectStepAudio, WCollectStepInterval>
+    kRegistration;
 
 void WCollectStepAction::Describe(Fields<WCollectStepAction>& fields) {
     DescribeTiming(fields);

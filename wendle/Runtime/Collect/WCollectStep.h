@@ -30,7 +30,7 @@ public:
 class WCollectStepActionMove : public WCollectStepAction {
 public:
     enum class Journey {
-        Spawn,  ///< Out to where the item was put, in its parent's frame.
+        Spawn,   ///< Out to where the item was put, in its parent's frame.
         Return,  ///< To the destination, in the world.
     };
 
@@ -43,7 +43,7 @@ protected:
     Journey _journey = Journey::Spawn;
 
 private:
-    bool _startAtCenter = false;  ///< A spawn journey starts at the spawn point, and not at `_startOffset`.
+    bool _startAtCenter = false;     ///< A spawn journey starts at the spawn point, and not at `_startOffset`.
     Platform::Vector3 _startOffset;  ///< From where the item was put, in UI pixels.
 };
 
