@@ -4,6 +4,7 @@
 #include "platform/fields/Fields.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/GroundSpot.h"
 
 namespace Game {
 
@@ -27,6 +28,9 @@ void CharacterRagdoll::Describe(Fields<CharacterRagdoll>& fields) {
 void CharacterRagdoll::Explode() {
     if (const auto animator = GetComponent<Animator>()) {
         animator->SetEnabled(false);
+    }
+    if (const auto spot = GetComponent<GroundSpot>()) {
+        spot->SetEnabled(false);
     }
     for (const Part& part : _parts) {
         part.collider->SetEnabled(true);
