@@ -99,9 +99,11 @@ void OrbitRig::Follow(const Vector3& target, float seconds) {
     const Vector3 moved = target - std::exchange(_lastTarget, target);
     const float stride = Length(ProjectOnPlane(moved, up));
     _staysBehind = _staysBehind && (stride < 1e-3f || stride > 1.f);
-    if (_staysBehind || Length(moved) > TeleportDistance(seconds)) {
+    if (Length(moved) > TeleportDistance(seconds)) {
         StartBehind(target);
-        return;
+    } else if (_staysBehind) {
+        _pivot = target;
+        _frame = _follow->rotation();
     }
 
     _frame = Normalized(FromToRotation(_frame * kUp, up) * _frame);

@@ -15,7 +15,8 @@ protected:
     float heading() const { return DeltaAngle(0.f, camera().eulerAngles().y); }
 
     /// A third finger, which stays down.
-    void Drag(const Vector2& pixels, int frames, const std::function<void()>& eachFrame = [] {}) {
+    void Drag(
+        const Vector2& pixels, int frames, const std::function<void()>& eachFrame = [] {}) {
         const Vector2 start{400, 500};
         Down(0, start);
         for (int frame = 1; frame <= frames; ++frame) {
@@ -67,7 +68,8 @@ TEST_F(PlayerCamera, SwoopsInFromAboveAndBehindAfterARevival) {
 }
 
 TEST_F(PlayerCamera, IsNeverInsideOrBehindAWall) {
-    Enter(kFloor + R"({use: Kit/Block, at: [0.7, 9, 0], size: [0.4, 9, 30]}, {use: Kit/Block, at: [-3, 9, 2], size: [1, 9, 1]},
+    Enter(kFloor +
+          R"({use: Kit/Block, at: [0.7, 9, 0], size: [0.4, 9, 30]}, {use: Kit/Block, at: [-3, 9, 2], size: [1, 9, 1]},
         {use: Kit/Block, at: [0, 3, 8], size: [12, 1, 8]})");
     const auto check = [&] {
         const Vector3 eye = camera().position();

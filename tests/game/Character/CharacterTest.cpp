@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "game/Scripts/Event/Player/PlayerEvents.h"
 #include "game/Scripts/Logic/Character/CharacterAnimator.h"
 #include "game/Scripts/Logic/Character/CharacterRagdoll.h"
@@ -112,7 +114,8 @@ TEST_F(CharacterTest, AnimatesWhatItDoesAndNeedsNoSkinToBeAsked) {
     RunFrames();
     EXPECT_EQ(animator->CurrentState(0), "Win");
 
-    const auto bare = Spawn("{use: Characters/Character, CharacterSfx: {_sfxFootsteps: {}}}")->GetComponent<Character>();
+    const auto bare =
+        Spawn("{use: Characters/Character, CharacterSfx: {_sfxFootsteps: {}}}")->GetComponent<Character>();
     RunFrames(2);
     bare->Win();
     bare->animator()->PlayBlock();

@@ -24,9 +24,7 @@ void PostBooster(const std::string& type, bool isActive) {
 }
 
 TEST_F(Movement, SpeedAndJumpHeightFollowTheSizeAtAnyFrameRate) {
-    const struct {
-        float size, speed, jumpFactor;
-    } sizes[] = {{0.5f, 4.5f, 0.5f}, {1.f, 4.5f, 1.f}, {2.f, 9.f, 2.f}};
+    const struct { float size, speed, jumpFactor; } sizes[] = {{0.5f, 4.5f, 0.5f}, {1.f, 4.5f, 1.f}, {2.f, 9.f, 2.f}};
     for (const int rate : {30, 60, 144}) {
         for (const auto& each : sizes) {
             SCOPED_TRACE(fmt::format("size {} at {} frames a second", each.size, rate));
@@ -153,7 +151,8 @@ TEST_F(Movement, TheJetpackFiresForThreeSecondsAndRefuelsOnTheGround) {
 class Ladders : public RigTest {
 protected:
     void SetUp() override {
-        Enter(kFloor + "{use: Kit/Block, at: [0, 12, 12], size: [9, 12, 20]}, {use: Kit/Ladder, at: [0, 0, 2], height: 12}");
+        Enter(kFloor +
+              "{use: Kit/Block, at: [0, 12, 12], size: [9, 12, 20]}, {use: Kit/Ladder, at: [0, 0, 2], height: 12}");
         Stick({0, 1});
         ASSERT_TRUE(RunUntil([&] { return position().y > 3.f; }, 2));
         ASSERT_TRUE(isClimbing());

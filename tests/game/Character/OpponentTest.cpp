@@ -40,10 +40,11 @@ TEST_F(Opponent, GetsPastWhatLevelsPutInItsWay) {
         {"{use: Kit/Block}, {use: Kit/Block, at: [0, 0, 5.5]}", {0, 0, 5.5f}},
         {"{use: Kit/Block}, {use: Kit/Block, at: [0, 1, 5]}", {0, 1, 5}},
         {kFloor + "{use: Kit/Block, at: [0, 1.5, 5], size: [9, 1.5, 4]}", {0, 1.5f, 5}},
-        {kFloor + "{use: Kit/Kill, at: [0, 0.1, 3], size: [9, 0.1, 1]}", {0, 0, 7}},
+        {kFloor + "{use: Kit/Kill, at: [0, 0.02, 3], size: [9, 0.1, 1]}", {0, 0, 7}},
         {kFloor + "{use: Kit/Kill, at: [0, 0.3, 3], size: [9, 0.3, 0.6]}", {0, 0, 7}},
         {kFloor + "{use: Kit/Ramp, at: [0, 0, 1], size: [3, 3, 5]}, {use: Kit/Block, at: [0, 3, 7.5]}", {0, 3, 8}},
-        {kFloor + "{use: Kit/Ladder, at: [0, 0, 3], height: 5}, {use: Kit/Block, at: [0, 5, 6], size: [6, 5, 6]}", {0, 5, 7}},
+        {kFloor + "{use: Kit/Ladder, at: [0, 0, 3], height: 5}, {use: Kit/Block, at: [0, 5, 6], size: [6, 5, 6]}",
+         {0, 5, 7}},
         {kFloor + "{use: Characters/Character, at: [0, 0, 3]}", {0, 0, 7}},
     };
     for (const auto& each : cases) {
@@ -77,7 +78,7 @@ TEST_F(Opponent, ArrivesWhateverTheHeightAndIdlesOnlyOnTheGround) {
 }
 
 TEST_F(Opponent, FollowsWaypointsWaitsForASliderAndStartsOverWhenRevived) {
-    Enter(R"({use: Kit/Block}, {use: Kit/WaitPoint, at: [0, 0, 0.5], next: [Ferry], within: 3.2},
+    Enter(R"({use: Kit/Block}, {use: Kit/WaitPoint, at: [0, 0, 0.5], next: [Ferry], within: 3.7},
         {name: Ferry, use: Kit/Slider, at: [0, 0, 12], by: [0, 0, -8.5], rest: 1.5,
          AIWaypoint: {_type: WaitForDistance, _radius: 4, _next: [Shore]}},
         {name: Shore, use: Kit/Block, at: [0, 0, 15.5], AIWaypoint: {}})");

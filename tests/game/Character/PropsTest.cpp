@@ -76,9 +76,10 @@ TEST_F(Props, APaneTakesImpulsesUpToItsHealth) {
         std::vector<float> impulses;
     } cases[] = {{0, {0}}, {5, {5, 0}}, {5, {6}}, {5, {2, 2, 2}}};
     for (const auto& each : cases) {
-        const auto pane = Spawn(fmt::format("{{use: Kit/Parts/Pane, PlatformBreakable: {{useCollision: true, health: {}}}}}",
-                                            each.health))
-                              ->GetComponent<PlatformBreakable>();
+        const auto pane =
+            Spawn(fmt::format("{{use: Kit/Parts/Pane, PlatformBreakable: {{useCollision: true, health: {}}}}}",
+                              each.health))
+                ->GetComponent<PlatformBreakable>();
         for (const float impulse : each.impulses) {
             EXPECT_FALSE(pane->isBroken);
             static_cast<Component&>(*pane).OnContact({.impulse = kUp * impulse});
@@ -150,7 +151,9 @@ TEST_F(Planets, GiveGravityBackHoweverTheyAreLeft) {
     character->Revive({}, {});
     Arrive();
     RunSeconds(0.3);
-    level->FindChild("Planet/Entrance")->GetComponent<Teleporter>()->eventCharacterTeleport.Raise(*character->controller());
+    level->FindChild("Planet/Entrance")
+        ->GetComponent<Teleporter>()
+        ->eventCharacterTeleport.Raise(*character->controller());
     RunSeconds(0.1);
     character->Revive({9, 0, 9}, {});
     RunSeconds(0.1);
