@@ -52,6 +52,10 @@ struct Painter::Passes {
             const Vector2 size{picture.size};
             overlays.Draw(*picture.overlay, glm::ortho(0.f, size.x, 0.f, size.y, -1e5f, 1e5f), stats);
         }
+        LastPicture& last = LastPicture::current();
+        last.device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        last.quality = picture.quality;
+        last.stats = stats;
     }
 
     void PaintWorld(const Picture& picture, GLuint target, GLenum colorFormat) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "platform/core/RunState.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawStats.h"
@@ -16,6 +18,15 @@ enum class PictureQuality {
     Coarse,  ///< Fewer pixels, stretched.
     Plain,
     Smooth,  ///< Four samples a pixel.
+};
+
+/// What the latest picture of this run was drawn with, for whoever shows diagnostics.
+struct LastPicture {
+    std::string device;  ///< Empty until something has been drawn.
+    PictureQuality quality = PictureQuality::Smooth;
+    DrawStats stats;
+
+    static LastPicture& current() { return RunState<LastPicture>::Get(); }
 };
 
 /// Turns a draw list and an overlay into pixels. This is the only class that needs OpenGL: make, use and destroy it

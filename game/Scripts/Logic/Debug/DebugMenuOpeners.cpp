@@ -1,0 +1,57 @@
+#include "game/Scripts/Logic/Debug/DebugMenuOpeners.h"
+
+#include "game/Scripts/Logic/Debug/DebugPageAds.h"
+#include "game/Scripts/Logic/Debug/DebugPageTools.h"
+#include "platform/core/Clock.h"
+#include "platform/debug/DebugMenu.h"
+#include "platform/device/Input.h"
+#include "platform/fields/Fields.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game {
+
+using namespace Platform;
+
+namespace {
+
+const Registration<DebugMenuKey, DebugMenuLongPress> kRegistration;
+
+class EntryPage final : public DebugPage {
+public:
+    std::string Title() const override { return "Debug"; }
+
+    void Initialize() override {
+        AddPageLink<DebugPageAds>();
+        AddPageLink<DebugPageTools>();
+    }
+};
+
+void OpenMenu() {
+    if (!DebugMenu::isOpen()) {
+        DebugMenu::Push(std::make_unique<EntryPage>());
+    }
+}
+
+}  // namespace
+
+void DebugMenuKey::Describe(Fields<DebugMenuKey>& fields) {
+    fields.Add("_key", &DebugMenuKey::_key);
+}
+
+void DebugMenuKey::OnFrame() {
+    // The clock is held behind an ad, which takes all input.
+    if (Input::WasKeyPressed(_key) && !Clock::isHeld()) {
+        DebugMenu::isOpen() ? DebugMenu::Close() : OpenMenu();
+    }
+}
+
+void DebugMenuLongPress::Describe(Fields<DebugMenuLongPress>& fields) {
+    fields.Add("_seconds", &DebugMenuLongPress::_seconds);
+}
+
+void DebugMenuLongPress::OnPointerDown(const Pointer&) {
+    _timer.Kill();
+    _timer = Tweens::After(_seconds, {this, [] { OpenMenu(); }}).Unscaled();
+}
+
+}  // namespace Game
