@@ -18,4 +18,12 @@ void Application::OpenUrl(const std::string& url) {
     current().eventOpenUrl.Raise(url);
 }
 
+void Application::OpenStorePage() {
+#ifdef __ANDROID__
+    OpenUrl("market://details?id=" + current().identifier);
+#else
+    OpenUrl("https://play.google.com/store/apps/details?id=" + current().identifier);
+#endif
+}
+
 }  // namespace Platform

@@ -22,6 +22,9 @@ public:
 
     /// Logs the address, and has the host open it in the system's browser.
     static void OpenUrl(const std::string& url);
+
+    /// This application's page in the store: in the store's own program on a phone, on the web elsewhere.
+    static void OpenStorePage();
 };
 
 }  // namespace Platform
