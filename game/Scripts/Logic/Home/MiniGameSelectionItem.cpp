@@ -56,9 +56,11 @@ void MiniGameSelectionItem::ConstructProgress() {
     const auto share = [](int done, auto all) { return static_cast<float>(done) / static_cast<float>(all); };
     switch (_config->type()) {
         case MiniGameType::EasyObby:
-            return progress.Construct(share(DataEasyObby::checkpointIndex().value(), FactoryEasyObby::checkpointCount() - 1), 2);
+            return progress.Construct(
+                share(DataEasyObby::checkpointIndex().value(), FactoryEasyObby::checkpointCount() - 1), 2);
         case MiniGameType::GrowObby:
-            return progress.Construct(share(DataGrowObby::checkpointIndex().value(), FactoryGrowObby::checkpointCount() - 1), 2);
+            return progress.Construct(
+                share(DataGrowObby::checkpointIndex().value(), FactoryGrowObby::checkpointCount() - 1), 2);
         case MiniGameType::TheFloorIsLava:
             return progress.Construct(TheFloorIsLava_Helper::GetProgress(), 0);
         case MiniGameType::Ascendo:

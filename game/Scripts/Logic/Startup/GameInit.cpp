@@ -33,8 +33,10 @@ void GameInit::InitRemoveAds() {
 void GameInit::InitSettings() {
     AudioManager::volumeMusic().SetValue(DataSettings::musicVolume().value());
     AudioManager::volumeSound().SetValue(DataSettings::soundVolume().value());
-    DataSettings::musicVolume().eventValueChanged.Add(this, [](float volume) { AudioManager::volumeMusic().SetValue(volume); });
-    DataSettings::soundVolume().eventValueChanged.Add(this, [](float volume) { AudioManager::volumeSound().SetValue(volume); });
+    DataSettings::musicVolume().eventValueChanged.Add(
+        this, [](float volume) { AudioManager::volumeMusic().SetValue(volume); });
+    DataSettings::soundVolume().eventValueChanged.Add(
+        this, [](float volume) { AudioManager::volumeSound().SetValue(volume); });
 
     Haptics::SetEnabled(DataSettings::vibration().value());
     DataSettings::vibration().eventValueChanged.Add(this, &GameInit::SettingsVibrationValue_EventValueChanged);
