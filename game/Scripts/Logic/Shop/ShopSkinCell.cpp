@@ -32,6 +32,7 @@ void ShopSkinCell::UpdateContent(const ShopSkinCellData& data) {
     _objLocked->SetActive(!skin.data().isUnlocked());
     _objFocus->SetActive(context().selectedIndex == index());
     _imgIcon->SetSprite(skin.thumbnail());
+    sceneObject()->SetName(skin.name());
 }
 
 }  // namespace Game
