@@ -21,16 +21,6 @@ struct Ticker : Component {
     int64_t calls = 0;
 };
 
-template <class Step>
-void MeasureWithAllocations(benchmark::State& state, const Step& step) {
-    const int64_t before = AllocationCount();
-    for (auto _ : state) {
-        step();
-    }
-    const auto allocations = static_cast<double>(AllocationCount() - before);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-}
-
 void Raise(benchmark::State& state) {
     Ticker listeners[4];
     Event<int> event;
