@@ -4,6 +4,7 @@
 
 #include "platform/device/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
@@ -61,6 +62,22 @@ std::optional<Vector2> Locate(const std::string& label) {
         }
     }
     return topmost;
+}
+
+bool IsReachable(const Vector2& pixel, Ref<Button> button) {
+    const UiHit hit = Ui::HitTest(pixel);
+    const Ref<Button> reached = hit.target ? hit.target->GetComponentInParent<Button>() : nullptr;
+    return hit.isInteractable && reached && (!button || reached == button);
+}
+
+std::optional<Vector2> AnyButton(RandomGenerator& random) {
+    std::vector<Vector2> pixels;
+    for (const Ref<Button>& button : World::FindAll<Button>()) {
+        if (const Vector2 pixel = button->GetComponent<UiRect>()->pixelBounds().center(); IsReachable(pixel, button)) {
+            pixels.push_back(pixel);
+        }
+    }
+    return pixels.empty() ? std::nullopt : std::optional(pixels[random.Next(static_cast<int>(pixels.size()))]);
 }
 
 void Tap(Playthrough& game, const Vector2& pixel) {

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector.h"
 #include "tools/playtest/Playthrough.h"
+
+namespace Platform {
+class Button;
+}
 
 namespace Playtest {
 
@@ -19,6 +24,12 @@ bool IsTextVisible(const std::string& text);
 
 /// The pixel in the middle of the topmost visible label with that text, else of the UI object of that name.
 std::optional<Platform::Vector2> Locate(const std::string& label);
+
+/// Whether a finger there would press a button, or that one.
+bool IsReachable(const Platform::Vector2& pixel, Platform::Ref<Platform::Button> button = {});
+
+/// The middle of one of the buttons that a finger can press now.
+std::optional<Platform::Vector2> AnyButton(Platform::RandomGenerator& random);
 
 /// A finger goes down there, and up a frame later.
 void Tap(Playthrough& game, const Platform::Vector2& pixel);

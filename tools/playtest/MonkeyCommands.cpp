@@ -1,15 +1,10 @@
-// A player with no idea what it is doing, and the way home afterwards.
+// A player with no idea what it is doing.
 
 #include <set>
 
-#include "game/Scripts/Data/GameConstants.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Ui.h"
-#include "platform/ui/UiRect.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Fingers.h"
 
@@ -22,23 +17,6 @@ constexpr int kFingerCount = 3;
 constexpr int kFirstFinger = 3000;
 constexpr const char* kKeys[] = {"W", "W", "W", "A", "S", "D", "Space", "Space", "F", "E", "Q", "R", "Escape"};
 const Vector2Int kScreenSizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}, {720, 1280}, {320, 200}};
-
-bool IsReachable(const Vector2& pixel, Ref<Button> button = {}) {
-    const UiHit hit = Ui::HitTest(pixel);
-    const Ref<Button> reached = hit.target ? hit.target->GetComponentInParent<Button>() : nullptr;
-    return hit.isInteractable && reached && (!button || reached == button);
-}
-
-/// The middle of one of the buttons that a finger can press now.
-std::optional<Vector2> AnyButton(RandomGenerator& random) {
-    std::vector<Vector2> pixels;
-    for (const Ref<Button>& button : World::FindAll<Button>()) {
-        if (const Vector2 pixel = button->GetComponent<UiRect>()->pixelBounds().center(); IsReachable(pixel, button)) {
-            pixels.push_back(pixel);
-        }
-    }
-    return pixels.empty() ? std::nullopt : std::optional(pixels[random.Next(static_cast<int>(pixels.size()))]);
-}
 
 class Monkey {
 public:
@@ -112,37 +90,6 @@ const Command kMonkey("monkey", [](Playthrough& game, const Arguments& arguments
         scenes.items.push_back(Data::Text(scene));
     }
     reply.Set("scenes", std::move(scenes));
-});
-
-/// Gets to the home screen, with nothing over it, by pressing buttons.
-const Command kHome("home", [](Playthrough& game, const Arguments& arguments, Data&) {
-    constexpr double kSecondsBetweenTaps = 0.5;
-    const auto reachable = [](const char* label) {
-        const std::optional<Vector2> pixel = Locate(label);
-        return pixel && IsReachable(*pixel) ? pixel : std::nullopt;
-    };
-    const auto isHome = [&] {
-        const std::optional<Vector2> skins = Locate("Skins");
-        const Ref<Graphic> target = skins ? Ui::HitTest(*skins).target : nullptr;
-        return World::activeScene().buildIndex == Game::GameConstants::sceneHome && target &&
-               !target->sceneObject()->isKeptAcrossScenes();
-    };
-    for (double waited = 0.; !isHome(); waited += kSecondsBetweenTaps) {
-        if (waited > arguments.Number(0, 60.f)) {
-            throw std::runtime_error("there is no way home from " + World::activeScene().name);
-        }
-        std::optional<Vector2> pixel;
-        for (const char* label : {"Close", "Home", "CloseButton", "SettingsButton"}) {
-            pixel = pixel ? pixel : reachable(label);
-        }
-        if (!pixel || game.random().Next(5) == 0) {
-            pixel = AnyButton(game.random());
-        }
-        if (pixel) {
-            Tap(game, *pixel);
-        }
-        game.RunSeconds(kSecondsBetweenTaps);
-    }
 });
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "tools/playtest/Command.h"
-#include "tools/playtest/Fingers.h"
 #include "tools/playtest/autoplay/Route.h"
 #include "tools/playtest/autoplay/Strategy.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
@@ -13,8 +12,6 @@ namespace Playtest {
 namespace {
 
 using namespace Platform;
-
-constexpr int kFramesBetweenGlances = 15;
 
 /// Follows one route from a file, in whatever scene is open.
 class RouteStrategy final : public Strategy {
@@ -34,26 +31,6 @@ std::string WhereThePlayerIs() {
     return fmt::format("{:.1f} {:.1f} {:.1f}", position.x, position.y, position.z);
 }
 
-void PlayOneFrame(Playthrough& game, Strategy& strategy) {
-    strategy.runner.Watch();
-    const bool glances = Clock::frame() % kFramesBetweenGlances == 0;
-    if (Clock::isHeld()) {
-        strategy.hands.LetGo();
-        if (glances) {
-            strategy.hands.TapLabel("Close");
-        }
-    } else if (!glances || !IsTextVisible("Don't allow") || !strategy.hands.TapLabel("Allow")) {
-        strategy.AnswerScreens();
-        if (IsPlayerInControl()) {
-            strategy.Play();
-        } else {
-            strategy.runner.Forget();
-        }
-    }
-    game.RunFrame();
-    strategy.hands.EndFrame();
-}
-
 /// Plays until there is a result or the time is up. When a result is expected, any other fails the command.
 void Autoplay(Playthrough& game, Strategy& strategy, float seconds, const std::string& expected, Data& reply) {
     Object listener;
@@ -66,7 +43,9 @@ void Autoplay(Playthrough& game, Strategy& strategy, float seconds, const std::s
     const double start = Clock::unscaledTime();
     while (strategy.result() == Result::Playing && Clock::unscaledTime() - start < seconds &&
            !game.engine().isPaused()) {
-        PlayOneFrame(game, strategy);
+        strategy.BeforeFrame();
+        game.RunFrame();
+        strategy.AfterFrame();
     }
     const Result result = strategy.result();
     const std::string name = result == Result::Won ? "won" : result == Result::Lost ? "lost" : "timeout";

@@ -5,6 +5,8 @@
 #include "game/Scripts/Logic/Result/ResultLose.h"
 #include "game/Scripts/Logic/Result/ResultRevive.h"
 #include "game/Scripts/Logic/Result/ResultWin.h"
+#include "platform/core/Clock.h"
+#include "tools/playtest/Fingers.h"
 #include "wendle/Runtime/Views/View.h"
 #include "wendle/Runtime/Views/ViewContainer.h"
 
@@ -13,6 +15,8 @@ namespace Playtest {
 using namespace Platform;
 
 namespace {
+
+constexpr int kFramesBetweenGlances = 15;
 
 auto& Strategies() {
     static std::map<std::string, std::unique_ptr<Strategy> (*)(Playthrough&)> strategies;
@@ -30,6 +34,24 @@ std::unique_ptr<Strategy> Strategy::ForScene(const std::string& scene, Playthrou
         throw std::runtime_error("there is nothing to play in the scene " + scene);
     }
     return Strategies()[scene](game);
+}
+
+void Strategy::BeforeFrame() {
+    runner.Watch();
+    const bool glances = Clock::frame() % kFramesBetweenGlances == 0;
+    if (Clock::isHeld()) {
+        hands.LetGo();
+        if (glances) {
+            hands.TapLabel("Close");
+        }
+    } else if (!glances || !IsTextVisible("Don't allow") || !hands.TapLabel("Allow")) {
+        AnswerScreens();
+        if (IsPlayerInControl()) {
+            Play();
+        } else {
+            runner.Forget();
+        }
+    }
 }
 
 Result Strategy::result() const {

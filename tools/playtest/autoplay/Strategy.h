@@ -21,6 +21,10 @@ public:
     /// Throws when the scene has no strategy.
     static std::unique_ptr<Strategy> ForScene(const std::string& scene, Playthrough& game);
 
+    // Around each frame that it plays. It closes ads and gives consent by itself.
+    void BeforeFrame();
+    void AfterFrame() { hands.EndFrame(); }
+
     /// By the screen on top: won under a win screen, and lost under a lose or revive screen.
     virtual Result result() const;
 
