@@ -26,6 +26,8 @@ constexpr float kLongestFlight = 2.5f;
 constexpr float kDeepestDrop = 1.f;            ///< Below both the start and the goal.
 constexpr float kLeastGroundUp = 0.66f;        ///< Of a normal that can be stood on.
 constexpr float kLeastFaceAgreement = 0.995f;  ///< Between a contact's normal and its face's, away from an edge.
+constexpr float kLeastHoldingUp = 0.1f;  ///< Of the contact with an edge that the character stands on already.
+constexpr float kHoldSeconds = 0.3f;  ///< Time enough to step back in from there.
 constexpr float kStickSpeed = 5.f;             ///< Downward, so that a walk follows a slope.
 
 }  // namespace
@@ -98,7 +100,7 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
     Figure figure = _start;
     Outcome outcome;
     Vector3 goal = goalNow;
-    float lastOnGround = 0.f;
+    float lastOnGround = -_momentum.secondsOffGround;
     float settledAt = kNever;
     float end = 0.f;
     bool hasJumped = false;
@@ -159,6 +161,7 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
 }
 
 void Forecast::Collide(Figure& figure, float time) const {
+    const bool wasOnGround = figure.ground != nullptr;
     figure.ground = nullptr;
     for (const Obstacle& obstacle : _obstacles) {
         // The obstacle stays where it is now, and the figure is carried back to meet it.
@@ -172,14 +175,26 @@ void Forecast::Collide(Figure& figure, float time) const {
         if (obstacle.kind == Obstacle::Kind::Deadly) {
             // The margin grows with time, so that there is always a way out from right beside the thing.
             figure.isDead |= apart.distance < kDeadlyMargin * Clamp01(time * 4.f);
-        } else if (apart.distance < 0.f && normal.y > kLeastGroundUp) {
+            continue;
+        }
+        // Whether a lift that is coming down is met from above or from below is too close a thing to bet on.
+        const bool isSinking = obstacle.drift.PivotAt(time + kStep).y < obstacle.drift.PivotAt(time).y;
+        figure.isDead |= isSinking && apart.distance < kDeadlyMargin && normal.y < kLeastGroundUp &&
+                         &obstacle != _start.ground && !wasOnGround;
+        if (apart.distance >= 0.f) {
+            continue;
+        }
+        // A character that stands on an edge is held by it, however far over it is.
+        const Vector3 face = obstacle.collider->shape().SurfaceNormal(apart.point, apart.normal, kUp);
+        const bool isHeldByEdge = &obstacle == _start.ground && face.y > kLeastGroundUp && figure.rise <= 0.f &&
+                                  normal.y > kLeastHoldingUp && time <= kHoldSeconds;
+        if (normal.y > kLeastGroundUp || isHeldByEdge) {
             figure.position.y -= apart.distance / normal.y;
             if (figure.rise <= 0.f) {
-                const Vector3 face = obstacle.collider->shape().SurfaceNormal(apart.point, apart.normal, kUp);
                 figure.isOnEdge = (!figure.ground || figure.isOnEdge) && Dot(face, apart.normal) < kLeastFaceAgreement;
                 figure.ground = &obstacle;
             }
-        } else if (apart.distance < 0.f) {
+        } else {
             figure.position -= normal * apart.distance;
             figure.rise = normal.y < -0.5f ? std::fmin(figure.rise, 0.f) : figure.rise;
             figure.isAtLadder |= obstacle.kind == Obstacle::Kind::Ladder;

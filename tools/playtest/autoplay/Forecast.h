@@ -44,6 +44,7 @@ public:
     struct Momentum {
         Platform::Vector3 steering;
         float latency = 0.f;
+        float secondsOffGround = 0.f;  ///< So much of the time for a late jump is spent already.
     };
 
     Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable);

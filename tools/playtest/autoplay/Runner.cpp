@@ -85,7 +85,8 @@ void Runner::Stay() {
 }
 
 Forecast Runner::Look() const {
-    return Forecast(PlayerCharacter(), {.steering = _hands.steering(), .latency = _hands.latency()}, _timetable);
+    const auto secondsOffGround = static_cast<float>(Clock::time() - _groundedAt);
+    return Forecast(PlayerCharacter(), {_hands.steering(), _hands.latency(), secondsOffGround}, _timetable);
 }
 
 Runner::Choice Runner::Choose(const Forecast& forecast, const Goal& goal) {
