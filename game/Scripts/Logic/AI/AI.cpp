@@ -103,4 +103,10 @@ void AI::OnFrame() {
     _character->controller()->SetInputs(_inputAI);
 }
 
+// A detour from before the death may be out of reach from here, and the opponent would die for it again and again.
+void AI::Character_EventRevive() {
+    _stateChase.ForgetDetour();
+    _stateMachine.SetCurrentState(State::Idle);
+}
+
 }  // namespace Game

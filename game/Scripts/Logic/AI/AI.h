@@ -56,7 +56,7 @@ private:
     void OnFrame() override;
 
     void Character_EventDie() { Stop(); }
-    void Character_EventRevive() { _stateMachine.SetCurrentState(State::Idle); }
+    void Character_EventRevive();
     void StateIdle_EventComplete() { eventIdleComplete.Raise(); }
     void StateChase_EventComplete() { eventChaseComplete.Raise(); }
 

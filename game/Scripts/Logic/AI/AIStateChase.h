@@ -13,6 +13,8 @@ class AIStateChase final : public Wendle::IStateMachine {
 public:
     explicit AIStateChase(AI& ai) : _ai(ai) {}
 
+    void ForgetDetour() { _evading = false; }
+
     void Init() override {}
     void OnStart() override {}
     void OnUpdate() override;
