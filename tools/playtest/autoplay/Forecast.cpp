@@ -26,8 +26,8 @@ constexpr float kLongestFlight = 2.5f;
 constexpr float kDeepestDrop = 1.f;            ///< Below both the start and the goal.
 constexpr float kLeastGroundUp = 0.66f;        ///< Of a normal that can be stood on.
 constexpr float kLeastFaceAgreement = 0.995f;  ///< Between a contact's normal and its face's, away from an edge.
-constexpr float kLeastHoldingUp = 0.1f;  ///< Of the contact with an edge that the character stands on already.
-constexpr float kHoldSeconds = 0.3f;  ///< Time enough to step back in from there.
+constexpr float kLeastHoldingUp = 0.1f;        ///< Of the contact with an edge that the character stands on already.
+constexpr float kHoldSeconds = 0.3f;           ///< Time enough to step back in from there.
 constexpr float kStickSpeed = 5.f;             ///< Downward, so that a walk follows a slope.
 
 }  // namespace
