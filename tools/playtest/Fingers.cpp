@@ -40,11 +40,11 @@ bool IsTextVisible(const std::string& text) {
     });
 }
 
-std::optional<Vector2> Locate(const std::string& label) {
-    std::optional<Vector2> topmost;
+Ref<UiRect> FindControl(const std::string& label) {
+    Ref<UiRect> topmost;
     for (const Ref<Label>& visible : Ui::VisibleLabels()) {
         if (TextLayout::WithoutTags(visible->text()) == label) {
-            topmost = CentreOf(*visible);
+            topmost = visible->uiRect();
         }
     }
     if (topmost) {
@@ -58,10 +58,15 @@ std::optional<Vector2> Locate(const std::string& label) {
         const UiHit hit = Ui::HitTest(CentreOf(*rect));
         const auto own = rect->GetComponentsInChildren<Graphic>();
         if (!topmost || std::ranges::find(own, hit.target) != own.end()) {
-            topmost = CentreOf(*rect);
+            topmost = rect;
         }
     }
     return topmost;
+}
+
+std::optional<Vector2> Locate(const std::string& label) {
+    const Ref<UiRect> control = FindControl(label);
+    return control ? std::optional{CentreOf(*control)} : std::nullopt;
 }
 
 bool IsReachable(const Vector2& pixel, Ref<Button> button) {

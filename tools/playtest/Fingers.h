@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Ref.h"
-#include "platform/math/Vector.h"
+#include "platform/ui/UiRect.h"
 #include "tools/playtest/Playthrough.h"
 
 namespace Platform {
@@ -22,7 +21,10 @@ std::vector<std::string> VisibleTexts();
 /// Whether a visible label contains that text.
 bool IsTextVisible(const std::string& text);
 
-/// The pixel in the middle of the topmost visible label with that text, else of the UI object of that name.
+/// The topmost visible label with that text, else the UI object of that name.
+Platform::Ref<Platform::UiRect> FindControl(const std::string& label);
+
+/// The pixel in the middle of that.
 std::optional<Platform::Vector2> Locate(const std::string& label);
 
 /// Whether a finger there would press a button, or that one.

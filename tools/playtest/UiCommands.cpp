@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiGroup.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Fingers.h"
 
@@ -12,6 +13,16 @@ namespace {
 using namespace Platform;
 
 constexpr double kLongestTransition = 1.;  ///< Seconds.
+
+/// Whether a control is there, and neither its own screen nor the one over it is in a transition.
+bool HasSettled(Ref<UiRect> control) {
+    if (!control) {
+        return false;
+    }
+    const Ref<UiGroup> group = control->GetComponentInParent<UiGroup>();
+    const UiHit hit = Ui::HitTest(control->pixelBounds().center());
+    return (!group || group->interactable()) && (!hit.target || hit.isInteractable);
+}
 
 const Command kTexts("texts", [](Playthrough&, const Arguments&, Data& reply) {
     Data texts = Data::List();
@@ -33,13 +44,8 @@ const Command kUntilNoText("until no-text", [](Playthrough& game, const Argument
 
 const Command kTap("tap", [](Playthrough& game, const Arguments& arguments, Data&) {
     // Like a person, it lets a screen that is still opening settle first.
-    std::optional<Vector2> pixel;
-    const auto hasSettled = [&] {
-        pixel = Locate(arguments.Text(0));
-        const UiHit hit = pixel ? Ui::HitTest(*pixel) : UiHit{};
-        return !hit.target || hit.isInteractable;
-    };
-    game.RunUntil(hasSettled, kLongestTransition);
+    game.RunUntil([&] { return HasSettled(FindControl(arguments.Text(0))); }, kLongestTransition);
+    const std::optional<Vector2> pixel = Locate(arguments.Text(0));
     if (!pixel) {
         throw std::runtime_error("no visible label has that text, and no UI object that name");
     }
