@@ -1,5 +1,7 @@
 #include "game/Scripts/Logic/UI/UINotificationText.h"
 
+#include <array>
+
 #include "game/Scripts/Factory/FactoryTemplate.h"
 #include "platform/fields/Fields.h"
 #include "platform/ui/Label.h"
@@ -14,7 +16,17 @@ namespace Game {
 using namespace Platform;
 using namespace Wendle;
 
+namespace {
+
 const Registration<UINotificationText> kRegistration;
+
+/// The toasts, used in turn. With one, a new notice replaces the old.
+struct Toasts {
+    std::array<Ref<UINotificationText>, 1> _pool;
+    size_t _poolIndex = 0;
+};
+
+}  // namespace
 
 void UINotificationText::Describe(Fields<UINotificationText>& fields) {
     fields.Add("_txtMain", &UINotificationText::_txtMain);
@@ -33,7 +45,8 @@ void UINotificationText::Push(std::string msg) {
     if (!container) {
         return;  // The game is quitting.
     }
-    Ref<UINotificationText>& toast = RunState<Ref<UINotificationText>>::Get();
+    Toasts& toasts = RunState<Toasts>::Get();
+    Ref<UINotificationText>& toast = toasts._pool[toasts._poolIndex++ % toasts._pool.size()];
     if (!toast) {
         toast = Instantiate<UINotificationText>(FactoryTemplate::uiNotificationText(), container->transform());
     }
