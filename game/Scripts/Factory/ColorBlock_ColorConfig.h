@@ -7,6 +7,7 @@
 
 namespace Platform {
 class Material;
+class Sprite;
 
 template <class T>
 class Fields;
@@ -23,10 +24,14 @@ public:
     const std::string& name() const { return _name; }
     Platform::Ref<Platform::Material> material() const { return _material; }
 
+    /// Drawn on its tiles and on the banner, for those who cannot tell it by colour.
+    Platform::Ref<Platform::Sprite> symbol() const { return _symbol; }
+
 private:
     Platform::Color _color;
     std::string _name;
     Platform::Ref<Platform::Material> _material;
+    Platform::Ref<Platform::Sprite> _symbol;
 };
 
 }  // namespace Game
