@@ -19,7 +19,8 @@ public:
         Ref<Transform> nearest;
         for (const Ref<Game::ColorBlock_Platform>& tile : floor.platforms()) {
             const auto isNearer = [&] {
-                return !nearest || Distance(position, tile->transform()->position()) < Distance(position, nearest->position());
+                return !nearest ||
+                       Distance(position, tile->transform()->position()) < Distance(position, nearest->position());
             };
             if (tile->colorConfig() == floor.colorConfig() && isNearer()) {
                 nearest = tile->transform();

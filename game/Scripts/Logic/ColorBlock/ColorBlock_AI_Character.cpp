@@ -33,7 +33,8 @@ void ColorBlock_AI_Character::OnStart() {
 }
 
 void ColorBlock_AI_Character::OnDestroy() {
-    StaticBus<Event_ColorBlock_RoundStart>::Unsubscribe(this, &ColorBlock_AI_Character::StaticBus_ColorBlock_RoundStart);
+    StaticBus<Event_ColorBlock_RoundStart>::Unsubscribe(this,
+                                                        &ColorBlock_AI_Character::StaticBus_ColorBlock_RoundStart);
 }
 
 Flow<> ColorBlock_AI_Character::StrollOff() {

@@ -26,7 +26,7 @@ private:
     void AI_EventChaseComplete();
     void AI_EventIdleComplete();
 
-    int _surviveCount = 0;  ///< Rounds that it will still survive.
+    int _surviveCount = 0;    ///< Rounds that it will still survive.
     bool _isSurvive = false;  ///< Whether this round is one of them.
     Platform::Ref<AI> _ai;
 };

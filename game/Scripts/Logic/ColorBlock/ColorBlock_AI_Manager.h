@@ -21,7 +21,7 @@ private:
     Platform::Ref<Platform::Template> _template;
     int _count = 5;
     Platform::Vector2 _idleDurationRange{0.f, 0.5f};  ///< Seconds; each opponent draws its own pause once.
-    float _randomPositionRadius = 0.f;  ///< Around the world's origin.
+    float _randomPositionRadius = 0.f;                ///< Around the world's origin.
     std::vector<Platform::Ref<AI>> _ai;
 };
 

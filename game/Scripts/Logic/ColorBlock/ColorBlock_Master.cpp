@@ -85,7 +85,8 @@ Flow<> ColorBlock_Master::EndGame() {
 
 Flow<> ColorBlock_Master::CreateViewRevive() {
     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _viewResultLose);
-    view->GetComponent<ResultRevive>()->Construct(AdsPlacement::ColorBlock_Revive_OK, AdsPlacement::ColorBlock_Revive_Cancel,
+    view->GetComponent<ResultRevive>()->Construct(AdsPlacement::ColorBlock_Revive_OK,
+                                                  AdsPlacement::ColorBlock_Revive_Cancel,
                                                   {this, &ColorBlock_Master::ReviveView_EventRevive});
 }
 

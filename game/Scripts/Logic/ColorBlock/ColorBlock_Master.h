@@ -32,7 +32,8 @@ private:
     float _countdownStart = 0.f;  ///< Seconds.
     int _roundCount = 0;
     float _roundDuration = 0.f;  ///< Seconds to reach the colour.
-    float _roundEndDuration = 0.f;  ///< Seconds without the other tiles. Too few, and a falling player lives to the next round.
+    float _roundEndDuration =
+        0.f;  ///< Seconds without the other tiles. Too few, and a falling player lives to the next round.
     Platform::AssetRef _viewResultLose;  ///< Carries a `ResultRevive`.
     Platform::AssetRef _viewResultWin;
     Platform::AssetRef _viewGUI;

@@ -20,7 +20,9 @@ void ColorBlock_PlatformGenerator::ConstructPlatforms() {
     const Vector3 middle = Vector3{_row, 0, _col} / 2.f;
     for (int row = 0; row < _row; ++row) {
         for (int column = 0; column < _col; ++column) {
-            Instantiate(_template, transform())->transform()->SetLocalPosition((Vector3{row, 0, column} - middle) * _size);
+            Instantiate(_template, transform())
+                ->transform()
+                ->SetLocalPosition((Vector3{row, 0, column} - middle) * _size);
         }
     }
 }

@@ -17,8 +17,8 @@ private:
     Platform::Ref<Platform::Template> _template;
 
     // With an even number of each, the middle of a tile lies at this object's origin.
-    int _row = 0;  ///< Along x.
-    int _col = 0;  ///< Along z.
+    int _row = 0;       ///< Along x.
+    int _col = 0;       ///< Along z.
     float _size = 0.f;  ///< From one tile to the next.
 };
 
