@@ -25,12 +25,14 @@ Matrix MeshRenderer::ToWorld() const {
     return {object[0] * _size.x, object[1] * _size.y, object[2] * _size.z, object * Vector4{_center, 1.f}};
 }
 
+Bounds MeshRenderer::localBounds() const {
+    const Bounds solid = _mesh ? _mesh->bounds() : Bounds::Around({}, Vector3{0.5f});
+    return Bounds::Around(_center + solid.center() * _size, solid.extents() * _size);
+}
+
 Bounds MeshRenderer::bounds() const {
-    if (!_mesh) {
-        return BoundsOfCube(ToWorld());
-    }
-    const Bounds local = _mesh->bounds();
-    return BoundsOfCube(ToWorld() * Compose(local.center(), {}, local.size()));
+    const Bounds local = localBounds();
+    return BoundsOfCube(transform()->localToWorld() * Compose(local.center(), {}, local.size()));
 }
 
 void MeshRenderer::Draw(DrawList& list) const {

@@ -34,6 +34,8 @@ public:
 
     void SetCastsShadow(bool castsShadow) { _castsShadow = castsShadow; }
 
+    /// In the object's own frame.
+    Bounds localBounds() const;
     Bounds bounds() const override;
     void Draw(DrawList& list) const override;
 

@@ -19,6 +19,7 @@ void PictureOrder::Describe(Fields<PictureOrder>& fields) {
     fields.Add("scene", &PictureOrder::scene);
     fields.Add("objects", &PictureOrder::objects);
     fields.Add("pose", &PictureOrder::pose);
+    fields.Add("parameters", &PictureOrder::parameters);
     fields.Add("seconds", &PictureOrder::seconds);
     fields.Add("from", &PictureOrder::from);
     fields.Add("to", &PictureOrder::to);
@@ -35,6 +36,9 @@ Bitmap PictureOrder::Draw(Engine& engine, OffscreenDisplay& display) const {
         const Ref<SceneObject> stage = Instantiate(Assets::Load<Template>("objects"));
         for (const Ref<Animator>& animator : stage->GetComponentsInChildren<Animator>()) {
             animator->Play(Animator::Hash(pose));
+            for (const auto& [name, value] : parameters) {
+                animator->SetFloat(Animator::Hash(name), value);
+            }
         }
     }
     while (Clock::unscaledTime() < seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/math/Vector.h"
@@ -27,6 +28,7 @@ struct PictureOrder {
     std::string scene;     ///< A scene of the game to start; without one the world is empty.
     std::string objects;   ///< More to put there: the text of a template's list of children.
     std::string pose;      ///< The animator state that the characters among `objects` play.
+    std::map<std::string, float> parameters;  ///< For their animators too: `{Jumping: 1}`, `{VelocityZ: 1}`.
     float seconds = 0.5f;  ///< How long everything runs first.
     Platform::Vector3 from;
     Platform::Vector3 to;

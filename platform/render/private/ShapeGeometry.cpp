@@ -6,7 +6,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::array<int, kDetailLevels> kSides{6, 12, 20, 40};
+constexpr std::array<int, kDetailLevels> kSides{8, 12, 20, 36};
 constexpr std::array<int, kDetailLevels> kBevelSteps{0, 1, 2, 4};
 constexpr float kQuarterTurn = kPi / 2.f;
 
@@ -216,7 +216,7 @@ int DetailFor(Solid shape, float radiusPixels, float bevelPixels) {
     if (shape == Solid::Box) {
         return CountPassed(bevelPixels, {1.f, 7.f, 18.f});
     }
-    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {5.f, 26.f, 85.f});
+    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {14.f, 38.f, 110.f});
 }
 
 float FitBevel(Solid shape, const Vector3& size, float wanted) {
