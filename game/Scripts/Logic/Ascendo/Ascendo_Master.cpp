@@ -1,0 +1,111 @@
+#include "game/Scripts/Logic/Ascendo/Ascendo_Master.h"
+
+#include <algorithm>
+
+#include "game/Scripts/Data/DataAscendo.h"
+#include "game/Scripts/Event/Player/PlayerEvents.h"
+#include "game/Scripts/Logic/Ascendo/Ascendo_Character_TransformCheck.h"
+#include "game/Scripts/Logic/Ascendo/Ascendo_Checkpoint.h"
+#include "game/Scripts/Logic/Ascendo/Ascendo_Floor_Manager.h"
+#include "game/Scripts/Logic/Ascendo/Ascendo_GUI.h"
+#include "game/Scripts/Logic/Ascendo/Ascendo_Revive.h"
+#include "game/Scripts/Logic/Character/Character.h"
+#include "game/Scripts/Logic/Player/Player.h"
+#include "platform/fields/Fields.h"
+#include "platform/tween/Tweens.h"
+#include "wendle/Runtime/Extensions/ExtensionsArray.h"
+#include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
+#include "wendle/Runtime/Views/View.h"
+#include "wendle/Runtime/Views/ViewHelper.h"
+
+namespace Game {
+
+using namespace Platform;
+using namespace Wendle;
+
+const Registration<Ascendo_Master> kRegistration;
+
+void Ascendo_Master::Describe(Fields<Ascendo_Master>& fields) {
+    fields.Add("_playerStartPoint", &Ascendo_Master::_playerStartPoint);
+    fields.Add("_dropThreshold", &Ascendo_Master::_dropThreshold);
+    fields.Add("_reviveAfterKillDuration", &Ascendo_Master::_reviveAfterKillDuration);
+    fields.Add("_reviveView", &Ascendo_Master::_reviveView);
+    fields.Add("_guiView", &Ascendo_Master::_guiView);
+    fields.Add("_bounds", &Ascendo_Master::_bounds);
+    fields.Show("_isReviveShowing", &Ascendo_Master::_isReviveShowing);
+}
+
+void Ascendo_Master::OnWake() { StaticBus<Event_Player_Die>::Subscribe(this, &Ascendo_Master::StaticBus_Player_Die); }
+
+void Ascendo_Master::OnDestroy() {
+    _tween.Kill();
+    StaticBus<Event_Player_Die>::Unsubscribe(this, &Ascendo_Master::StaticBus_Player_Die);
+}
+
+void Ascendo_Master::OnStart() {
+    if (!_bounds.Contains(DataAscendo::playerPosition())) {
+        DataAscendo::SetPlayerPosition({});
+    }
+    RevivePlayer(DataAscendo::playerPosition(), Normalized(DataAscendo::playerRotation()));
+
+    Character& character = *Player::instance()->character();
+    character.DisableDieByFalling();
+    const auto tracker = character.sceneObject()->AddComponent<Ascendo_Character_TransformCheck>();
+    tracker->eventTransformStable.Add(this, &Ascendo_Master::TransformCheck_EventTransformStable);
+    SpawnGUIView().Forget();
+}
+
+void Ascendo_Master::RevivePlayer(const Vector3& position, const Quaternion& rotation) {
+    const bool meansStart = SquaredLength(position) < 1e-10f;
+    Player::instance()->character()->Revive(meansStart ? _playerStartPoint->position() : position, meansStart ? _playerStartPoint->rotation() : rotation);
+}
+
+Flow<> Ascendo_Master::SpawnGUIView() {
+    const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _guiView);
+    _gui = view->GetComponent<Ascendo_GUI>();
+    _gui->eventSkip.Add(this, &Ascendo_Master::GUI_EventSkip);
+}
+
+Flow<> Ascendo_Master::SpawnReviveView() {
+    if (std::exchange(_isReviveShowing, true)) {
+        co_return;
+    }
+    const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _reviveView);
+    view->GetComponent<Ascendo_Revive>()->eventRevive.Add(this, &Ascendo_Master::Revive_EventRevive);
+}
+
+void Ascendo_Master::TransformCheck_EventTransformStable(const Ascendo_Character_TransformCheck& tracker) {
+    const float drop = DataAscendo::playerPosition().y - tracker.lastStablePosition().y;
+    if (drop > _dropThreshold && DataAscendo::checkpointIndex().value() >= 0) {
+        SpawnReviveView().Forget();
+    }
+    DataAscendo::SetPlayerPosition(tracker.lastStablePosition());
+    DataAscendo::SetPlayerRotation(tracker.lastStableRotation());
+}
+
+void Ascendo_Master::StaticBus_Player_Die() {
+    _tween.Kill();
+    _tween = Tweens::After(_reviveAfterKillDuration, {this, [this] { RevivePlayer({}, {}); }});
+}
+
+void Ascendo_Master::GUI_EventSkip() {
+    const int count = static_cast<int>(Ascendo_Floor_Manager::instance()->checkpoints().size());
+    DropOntoCheckpoint(std::min(DataAscendo::checkpointIndex().value(), count) + 1);
+}
+
+void Ascendo_Master::Revive_EventRevive(bool isSuccess) {
+    _isReviveShowing = false;
+    if (isSuccess) {
+        DropOntoCheckpoint(DataAscendo::checkpointIndex().value());
+    } else {
+        DataAscendo::SetCheckpointPenalty(true);
+    }
+}
+
+void Ascendo_Master::DropOntoCheckpoint(int index) {
+    _tween.Kill();  // A return that is still pending would take away what the ad was watched for.
+    const Transform& checkpoint = *ExtensionsArray::GetClamp(Ascendo_Floor_Manager::instance()->checkpoints(), index)->transform();
+    RevivePlayer(checkpoint.position() + kUp, checkpoint.rotation());
+}
+
+}  // namespace Game
