@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "game/Scripts/Data/DataTheFloorIsLava.h"
+#include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
+#include "game/Scripts/Logic/AI/Waypoint/AIFollowWaypoint.h"
+#include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
+#include "platform/assets/Assets.h"
+#include "tests/game/TheFloorIsLava/LavaRoundTest.h"
+#include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
+
+namespace Game {
+namespace {
+
+using namespace Platform;
+
+/// A level with one step, 2 high, and a top 21 high. From 1 below the ground its lava rises by 10 a second.
+Ref<TheFloorIsLava_LevelConfig> SmallLevel() {
+    Assets::AddText("SmallPlace", R"(
+        use: Levels/TheFloorIsLava/Level
+        top: [0, 21, 0]
+        TheFloorIsLava_Level: {_lavaDelay: 2, _lavaHeight: 20, _lavaDuration: 2, _bounds: {center: [0, 9, 0], extents: [50, 10, 50]}}
+        children: [{use: Kit/Block, at: [0, 21, 0]}, {use: Kit/Block, at: [10, 2, 0]}])");
+    Assets::AddText("Small", "{type: TheFloorIsLava_LevelConfig, _template: SmallPlace}");
+    return Assets::Load<TheFloorIsLava_LevelConfig>("Small");
+}
+
+float LavaHeight() {
+    return World::FindNamed("Lava")->transform()->position().y;
+}
+
+TEST_F(LavaRoundTest, TheBannersCountDownToAWinThatIsRecordedOnce) {
+    const auto config = SmallLevel();
+    Enter(config);
+    StandOnTop();
+    EXPECT_EQ(World::FindAll<AIFollowWaypoint>().size(), 5u);
+    std::vector<std::string> banners{banner()};
+    RunUntil([&] {
+        if (banner() != banners.back()) {
+            banners.push_back(banner());
+        }
+        return !TheFloorIsLava_Static::levelConfig();
+    });
+    EXPECT_THAT(std::vector(banners.begin(), banners.begin() + 5),
+                testing::ElementsAre("The floor will become lava in 2 seconds", "The floor will become lava in 1 second",
+                                     "The floor will become lava in 0 second", "The floor is lava for 2.1 more seconds",
+                                     "The floor is lava for 2.0 more seconds"));
+    EXPECT_THAT(banners, testing::Contains("The floor is lava for 1.0 more second"));
+    EXPECT_EQ(banners.back(), "The floor is lava for 0.0 more second");
+    EXPECT_EQ(LavaHeight(), 20.f);
+
+    Wendle::StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(true));
+    EXPECT_EQ(DataTheFloorIsLava::winCount(), 1);
+    EXPECT_TRUE(config->data().isCompleted());
+}
+
+TEST_F(LavaRoundTest, TheTimeLeftRoundsToTheEvenTenthAndOnlyFalls) {
+    Enter(SmallLevel());
+    const std::pair<float, std::string> cases[] = {{12.75f, "12.8"}, {12.25f, "12.2"}, {15.f, "12.2"}, {-0.08f, "0.0"}};
+    for (const auto& [seconds, shown] : cases) {
+        World::Find<TheFloorIsLava_Gameplay>()->Raiser_EventTimeRemain(seconds);
+        EXPECT_THAT(banner(), testing::HasSubstr("for " + shown + " more"));
+    }
+}
+
+TEST_F(LavaRoundTest, LavaKillsWhoeverStandsStillAndARevivePutsItTenLower) {
+    const Vector3 step{10.f, 2.f, 0.f};
+    Enter(SmallLevel());
+    character().Revive(step, {});
+    ASSERT_TRUE(RunUntil(isDead));
+    const float stoppedAt = LavaHeight();
+    EXPECT_NEAR(stoppedAt, step.y, 0.5f);
+    RunSeconds(2.);
+    EXPECT_EQ(LavaHeight(), stoppedAt);
+
+    TapText("Revive");
+    ASSERT_TRUE(RunUntil([] { return !isDead(); }, 1.));
+    EXPECT_NEAR(LavaHeight(), stoppedAt - 10.f, 0.4f);
+    EXPECT_LT(Distance(character().transform()->position(), step), 0.1f);
+    RunSeconds(0.5);
+    EXPECT_THAT(banner(), testing::HasSubstr("for 2."));
+
+    ASSERT_TRUE(RunUntil(isDead));
+    RunSeconds(2.);
+    EXPECT_TRUE(ShowsText("Revive")) << "a second death brings a second offer";
+}
+
+TEST_F(LavaRoundTest, ADeathBeforeTheLavaRevivesAtTheSpawnPoint) {
+    Enter(SmallLevel());
+    StandOnTop();
+    RunSeconds(0.2);
+    character().Kill();
+    RunSeconds(1.7);
+    TapText("Revive");
+    ASSERT_TRUE(RunUntil([] { return !isDead(); }, 1.));
+    EXPECT_LT(Distance(character().transform()->position(), level().points()->spawnPoint()->position()), 0.1f);
+}
+
+}  // namespace
+}  // namespace Game
