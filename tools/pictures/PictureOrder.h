@@ -25,11 +25,11 @@ struct PictureOrder {
 
     std::string file;  ///< Under assets/, unless it is a full path.
     Platform::Vector2Int size{480, 270};
-    std::string scene;     ///< A scene of the game to start; without one the world is empty.
-    std::string objects;   ///< More to put there: the text of a template's list of children.
-    std::string pose;      ///< The animator state that the characters among `objects` play.
+    std::string scene;                        ///< A scene of the game to start; without one the world is empty.
+    std::string objects;                      ///< More to put there: the text of a template's list of children.
+    std::string pose;                         ///< The animator state that the characters among `objects` play.
     std::map<std::string, float> parameters;  ///< For their animators too: `{Jumping: 1}`, `{VelocityZ: 1}`.
-    float seconds = 0.5f;  ///< How long everything runs first.
+    float seconds = 0.5f;                     ///< How long everything runs first.
     Platform::Vector3 from;
     Platform::Vector3 to;
     float fieldOfView = 45.f;

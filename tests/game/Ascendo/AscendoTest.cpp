@@ -34,7 +34,9 @@ protected:
         RunSeconds(0.6);
     }
 
-    static Vector3 PlaceOf(int checkpoint) { return Ascendo_Floor_Manager::instance()->checkpoints().at(checkpoint)->transform()->position(); }
+    static Vector3 PlaceOf(int checkpoint) {
+        return Ascendo_Floor_Manager::instance()->checkpoints().at(checkpoint)->transform()->position();
+    }
 
     static Character& character() { return *Player::instance()->character(); }
     static bool IsAt(const Vector3& position) { return Distance(character().transform()->position(), position) < 0.2f; }
@@ -128,7 +130,8 @@ TEST_F(AscendoTest, SkipsLeadToTheTopEvenWhenTakenWhileDead) {
 }
 
 TEST_F(AscendoTest, ASenselessSaveMeansTheStart) {
-    for (const Vector3& saved : {Vector3{NAN, 5.f, 0.f}, Vector3{0.f, INFINITY, 0.f}, Vector3{0.f, -50.f, 0.f}, Vector3{900.f, 40.f, 0.f}}) {
+    for (const Vector3& saved :
+         {Vector3{NAN, 5.f, 0.f}, Vector3{0.f, INFINITY, 0.f}, Vector3{0.f, -50.f, 0.f}, Vector3{900.f, 40.f, 0.f}}) {
         Relaunch();
         DataAscendo::SetPlayerPosition(saved);
         DataAscendo::checkpointIndex().SetValue(INT_MAX);

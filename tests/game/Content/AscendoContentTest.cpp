@@ -28,7 +28,9 @@ TEST_F(AscendoContentTest, EachFloorEndsAtTheNextCheckpointAndTheTopOneCountsAsA
     EXPECT_GE(checkpoints.back()->transform()->position().y, 150.f);
     for (size_t index = 0; index + 1 < checkpoints.size(); ++index) {
         const Ref<Ascendo_Floor> floor = checkpoints[index]->GetComponentInParent<Ascendo_Floor>();
-        EXPECT_NEAR(floor->transform()->position().y + floor->height(), checkpoints[index + 1]->sceneObject()->parent()->transform()->position().y, 0.01f) << floor->name();
+        EXPECT_NEAR(floor->transform()->position().y + floor->height(),
+                    checkpoints[index + 1]->sceneObject()->parent()->transform()->position().y, 0.01f)
+            << floor->name();
     }
 }
 

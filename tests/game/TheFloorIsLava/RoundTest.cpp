@@ -40,10 +40,11 @@ TEST_F(LavaRoundTest, TheBannersCountDownToAWinThatIsRecordedOnce) {
         }
         return !TheFloorIsLava_Static::levelConfig();
     });
-    EXPECT_THAT(std::vector(banners.begin(), banners.begin() + 5),
-                testing::ElementsAre("The floor will become lava in 2 seconds", "The floor will become lava in 1 second",
-                                     "The floor will become lava in 0 second", "The floor is lava for 2.1 more seconds",
-                                     "The floor is lava for 2.0 more seconds"));
+    EXPECT_THAT(
+        std::vector(banners.begin(), banners.begin() + 5),
+        testing::ElementsAre("The floor will become lava in 2 seconds", "The floor will become lava in 1 second",
+                             "The floor will become lava in 0 second", "The floor is lava for 2.1 more seconds",
+                             "The floor is lava for 2.0 more seconds"));
     EXPECT_THAT(banners, testing::Contains("The floor is lava for 1.0 more second"));
     EXPECT_EQ(banners.back(), "The floor is lava for 0.0 more second");
     EXPECT_EQ(LavaHeight(), 20.f);

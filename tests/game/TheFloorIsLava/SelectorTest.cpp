@@ -55,7 +55,9 @@ TEST_F(LavaSelectorTest, TheOfferIsTheNextLevelBetweenTwoOthersWithARewardOnTheR
             const auto [left, middle, right] = TheFloorIsLava_Master::GetThreeConfigs();
             EXPECT_EQ(middle, levels[wins % levels.size()]);
             EXPECT_EQ((std::set{left.get(), middle.get(), right.get()}).size(), 3u);
-            const auto isSpareReward = [&](const Config& level) { return level->isReward() && level != left && level != middle; };
+            const auto isSpareReward = [&](const Config& level) {
+                return level->isReward() && level != left && level != middle;
+            };
             EXPECT_EQ(right->isReward(), std::ranges::any_of(levels, isSpareReward));
         }
     }
@@ -72,7 +74,8 @@ TEST_F(LavaSelectorTest, TheSpinStopsOnTheOfferAtAnyFrameRateAndWidth) {
                 const std::vector<Card> cards = Spin();
                 ASSERT_EQ(cards.size(), 3u);
                 EXPECT_NEAR(cards[1]->transform()->localPosition().x, 0.f, 0.5f);
-                EXPECT_EQ((std::array{cards[0]->config(), cards[1]->config(), cards[2]->config()}), offer) << "seed " << seed;
+                EXPECT_EQ((std::array{cards[0]->config(), cards[1]->config(), cards[2]->config()}), offer)
+                    << "seed " << seed;
             }
         }
     }
@@ -109,7 +112,9 @@ TEST_F(LavaSelectorTest, AListThatCannotBeRiggedIsRefusedWithTheCountsAllowed) {
     const auto selector = Open();
     for (const size_t count : {3, 5, 6, 31}) {
         const std::vector<Config> levels(count, FactoryTheFloorIsLava::levelConfigs().front());
-        EXPECT_THAT([&] { selector->Construct(levels, {}); }, testing::ThrowsMessage<std::invalid_argument>(testing::EndsWith("4, 7 to 9, 11 to 14, 16 to 29, 32 or more")));
+        EXPECT_THAT([&] { selector->Construct(levels, {}); },
+                    testing::ThrowsMessage<std::invalid_argument>(
+                        testing::EndsWith("4, 7 to 9, 11 to 14, 16 to 29, 32 or more")));
     }
 }
 

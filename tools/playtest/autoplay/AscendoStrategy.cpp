@@ -15,7 +15,8 @@ public:
     using Strategy::Strategy;
 
     Result result() const override {
-        return DataAscendo::checkpointIndex().value() >= FactoryAscendo::checkpointCount() ? Result::Won : Result::Playing;
+        return DataAscendo::checkpointIndex().value() >= FactoryAscendo::checkpointCount() ? Result::Won
+                                                                                           : Result::Playing;
     }
 
     void AnswerScreens() override {

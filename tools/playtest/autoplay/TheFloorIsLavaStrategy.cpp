@@ -38,7 +38,8 @@ public:
             return;
         }
         if (std::exchange(_level, level) != level) {
-            const int lap = DataTheFloorIsLava::winCount() / static_cast<int>(FactoryTheFloorIsLava::levelConfigs().size());
+            const int lap =
+                DataTheFloorIsLava::winCount() / static_cast<int>(FactoryTheFloorIsLava::levelConfigs().size());
             const auto& ways = level->points()->spawnPoint()->GetComponent<AIWaypoint>()->next();
             _route = {};
             _route.AddWaypoints(Wendle::ExtensionsArray::GetLoop(ways, lap));

@@ -21,7 +21,8 @@ void Ascendo_Checkpoint::Describe(Fields<Ascendo_Checkpoint>& fields) {
 }
 
 void Ascendo_Checkpoint::OnCollisionEnter(Character& character) {
-    if (!character.isPlayer() || (DataAscendo::checkpointIndex().value() >= _index && !DataAscendo::checkpointPenalty())) {
+    if (!character.isPlayer() ||
+        (DataAscendo::checkpointIndex().value() >= _index && !DataAscendo::checkpointPenalty())) {
         return;
     }
     DataAscendo::checkpointIndex().SetValue(_index);

@@ -18,9 +18,13 @@ void Ascendo_GUI::Describe(Fields<Ascendo_GUI>& fields) {
     fields.Add("_btnSkipStage", &Ascendo_GUI::_btnSkipStage);
 }
 
-void Ascendo_GUI::OnWake() { DataAscendo::checkpointIndex().eventValueChanged.Add(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged); }
+void Ascendo_GUI::OnWake() {
+    DataAscendo::checkpointIndex().eventValueChanged.Add(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged);
+}
 
-void Ascendo_GUI::OnDestroy() { DataAscendo::checkpointIndex().eventValueChanged.Remove(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged); }
+void Ascendo_GUI::OnDestroy() {
+    DataAscendo::checkpointIndex().eventValueChanged.Remove(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged);
+}
 
 void Ascendo_GUI::OnStart() {
     _btnSkipStage->onClick().Add(this, &Ascendo_GUI::BtnSkipStage_OnClick);

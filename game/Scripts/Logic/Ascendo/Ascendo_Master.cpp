@@ -35,7 +35,9 @@ void Ascendo_Master::Describe(Fields<Ascendo_Master>& fields) {
     fields.Show("_isReviveShowing", &Ascendo_Master::_isReviveShowing);
 }
 
-void Ascendo_Master::OnWake() { StaticBus<Event_Player_Die>::Subscribe(this, &Ascendo_Master::StaticBus_Player_Die); }
+void Ascendo_Master::OnWake() {
+    StaticBus<Event_Player_Die>::Subscribe(this, &Ascendo_Master::StaticBus_Player_Die);
+}
 
 void Ascendo_Master::OnDestroy() {
     _tween.Kill();
@@ -57,7 +59,8 @@ void Ascendo_Master::OnStart() {
 
 void Ascendo_Master::RevivePlayer(const Vector3& position, const Quaternion& rotation) {
     const bool meansStart = SquaredLength(position) < 1e-10f;
-    Player::instance()->character()->Revive(meansStart ? _playerStartPoint->position() : position, meansStart ? _playerStartPoint->rotation() : rotation);
+    Player::instance()->character()->Revive(meansStart ? _playerStartPoint->position() : position,
+                                            meansStart ? _playerStartPoint->rotation() : rotation);
 }
 
 Flow<> Ascendo_Master::SpawnGUIView() {
@@ -104,7 +107,8 @@ void Ascendo_Master::Revive_EventRevive(bool isSuccess) {
 
 void Ascendo_Master::DropOntoCheckpoint(int index) {
     _tween.Kill();  // A return that is still pending would take away what the ad was watched for.
-    const Transform& checkpoint = *ExtensionsArray::GetClamp(Ascendo_Floor_Manager::instance()->checkpoints(), index)->transform();
+    const Transform& checkpoint =
+        *ExtensionsArray::GetClamp(Ascendo_Floor_Manager::instance()->checkpoints(), index)->transform();
     RevivePlayer(checkpoint.position() + kUp, checkpoint.rotation());
 }
 

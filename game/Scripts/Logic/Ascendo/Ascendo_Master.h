@@ -33,7 +33,7 @@ private:
     void DropOntoCheckpoint(int index);
 
     Platform::Ref<Platform::Transform> _playerStartPoint;
-    float _dropThreshold = 10.f;  ///< A longer fall brings the offer.
+    float _dropThreshold = 10.f;           ///< A longer fall brings the offer.
     float _reviveAfterKillDuration = 2.f;  ///< Seconds.
     Platform::AssetRef _reviveView;
     Platform::AssetRef _guiView;

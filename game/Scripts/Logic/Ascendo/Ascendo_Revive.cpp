@@ -28,7 +28,9 @@ void Ascendo_Revive::OnStart() {
     Clock::SetTimeScale(0.f);
 }
 
-void Ascendo_Revive::OnDestroy() { Clock::SetTimeScale(1.f); }
+void Ascendo_Revive::OnDestroy() {
+    Clock::SetTimeScale(1.f);
+}
 
 void Ascendo_Revive::BtnRevive_OnClick() {
     _countdown->Stop();

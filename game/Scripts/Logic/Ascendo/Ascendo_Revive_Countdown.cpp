@@ -27,14 +27,18 @@ void Ascendo_Revive_Countdown::OnStart() {
     Stop();
     _imgCountdown->SetFill(1.f);
     ShowCount(seconds);
-    _tween = Tweens::NewSequence(this)
-        .AppendWait(_delay)
-        .Append(Tweens::Value(seconds, 0.f, seconds, {this, &Ascendo_Revive_Countdown::ShowCount}).Eased(Ease::Linear))
-        .Join(UiTweens::Fill(_imgCountdown, 0.f, seconds).Eased(Ease::Linear))
-        .AppendCall({_view.get(), &View::Close})
-        .Unscaled();
+    _tween =
+        Tweens::NewSequence(this)
+            .AppendWait(_delay)
+            .Append(
+                Tweens::Value(seconds, 0.f, seconds, {this, &Ascendo_Revive_Countdown::ShowCount}).Eased(Ease::Linear))
+            .Join(UiTweens::Fill(_imgCountdown, 0.f, seconds).Eased(Ease::Linear))
+            .AppendCall({_view.get(), &View::Close})
+            .Unscaled();
 }
 
-void Ascendo_Revive_Countdown::ShowCount(float seconds) { _txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(seconds)))); }
+void Ascendo_Revive_Countdown::ShowCount(float seconds) {
+    _txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
+}
 
 }  // namespace Game

@@ -28,7 +28,7 @@ private:
     Platform::Ref<Platform::Label> _txtCountdown;
     Platform::Ref<Platform::Image> _imgCountdown;
     float _delay = 0.f;  ///< Seconds before the count begins.
-    int _duration = 0;  ///< Seconds.
+    int _duration = 0;   ///< Seconds.
     Platform::Tween _tween;
     Platform::Ref<Wendle::View> _view;
 };

@@ -14,7 +14,9 @@ struct LevelBounds {
     static void Describe(Platform::Fields<LevelBounds>& fields);
 
     /// False for a point that is not finite.
-    bool Contains(const Platform::Vector3& point) const { return Platform::Bounds::Around(center, extents).Contains(point); }
+    bool Contains(const Platform::Vector3& point) const {
+        return Platform::Bounds::Around(center, extents).Contains(point);
+    }
 
     Platform::Vector3 center;
     Platform::Vector3 extents;  ///< Half its size.

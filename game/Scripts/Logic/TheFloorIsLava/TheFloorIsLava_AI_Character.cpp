@@ -13,14 +13,17 @@ using namespace Wendle;
 const Registration<TheFloorIsLava_AI_Character> kRegistration;
 
 void TheFloorIsLava_AI_Character::OnWake() {
-    StaticBus<Event_TheFloorIsLava_LevelStart>::Subscribe(this, &TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart);
+    StaticBus<Event_TheFloorIsLava_LevelStart>::Subscribe(
+        this, &TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart);
 }
 
 void TheFloorIsLava_AI_Character::OnDestroy() {
-    StaticBus<Event_TheFloorIsLava_LevelStart>::Unsubscribe(this, &TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart);
+    StaticBus<Event_TheFloorIsLava_LevelStart>::Unsubscribe(
+        this, &TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart);
 }
 
-
-void TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart() { sceneObject()->AddComponent<AIFollowWaypoint>(); }
+void TheFloorIsLava_AI_Character::StaticBus_TheFloorIsLava_LevelStart() {
+    sceneObject()->AddComponent<AIFollowWaypoint>();
+}
 
 }  // namespace Game

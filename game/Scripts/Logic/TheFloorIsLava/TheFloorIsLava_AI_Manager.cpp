@@ -25,15 +25,18 @@ void TheFloorIsLava_AI_Manager::Describe(Fields<TheFloorIsLava_AI_Manager>& fiel
 }
 
 void TheFloorIsLava_AI_Manager::OnWake() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed);
-    StaticBus<Event_TheFloorIsLava_Result>::Subscribe(this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_Result);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(
+        this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed);
+    StaticBus<Event_TheFloorIsLava_Result>::Subscribe(this,
+                                                      &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_Result);
 }
 
 void TheFloorIsLava_AI_Manager::OnDestroy() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed);
-    StaticBus<Event_TheFloorIsLava_Result>::Unsubscribe(this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_Result);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(
+        this, &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed);
+    StaticBus<Event_TheFloorIsLava_Result>::Unsubscribe(this,
+                                                        &TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_Result);
 }
-
 
 void TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed() {
     const Transform& spawn = *TheFloorIsLava_Static::level()->points()->spawnPoint();

@@ -21,8 +21,9 @@ private:
 
     Platform::Ref<Platform::Template> _aiTemplate;
     int _count = 5;
-    Platform::Vector2 _aiIdleDurationRange{0.f, 0.5f};  ///< Each opponent draws the seconds that it rests at every waypoint.
-    Platform::Vector2 _aiRandomPositionRange;  ///< From the spawn point, along x and along z.
+    Platform::Vector2 _aiIdleDurationRange{0.f,
+                                           0.5f};  ///< Each opponent draws the seconds that it rests at every waypoint.
+    Platform::Vector2 _aiRandomPositionRange;      ///< From the spawn point, along x and along z.
     std::vector<Platform::Ref<AI>> _ai;
 };
 

@@ -32,7 +32,9 @@ constexpr float kFlyOverDelay = 1.f;  ///< Seconds.
 constexpr float kGoalMarkerScale = 0.5f;
 constexpr float kReviveLavaDrop = 10.f;
 
-const char* PluralSuffix(float amount) { return amount > 1.f ? "s" : ""; }
+const char* PluralSuffix(float amount) {
+    return amount > 1.f ? "s" : "";
+}
 
 }  // namespace
 
@@ -45,17 +47,19 @@ void TheFloorIsLava_Gameplay::Describe(Fields<TheFloorIsLava_Gameplay>& fields) 
 }
 
 void TheFloorIsLava_Gameplay::OnWake() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_LevelConstructed);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(
+        this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_LevelConstructed);
     StaticBus<Event_TheFloorIsLava_Revive>::Subscribe(this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_Revive);
     StaticBus<Event_Player_Die>::Subscribe(this, &TheFloorIsLava_Gameplay::StaticBus_Player_Die);
 }
 
 void TheFloorIsLava_Gameplay::OnDestroy() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_LevelConstructed);
-    StaticBus<Event_TheFloorIsLava_Revive>::Unsubscribe(this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_Revive);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(
+        this, &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_LevelConstructed);
+    StaticBus<Event_TheFloorIsLava_Revive>::Unsubscribe(this,
+                                                        &TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_Revive);
     StaticBus<Event_Player_Die>::Unsubscribe(this, &TheFloorIsLava_Gameplay::StaticBus_Player_Die);
 }
-
 
 void TheFloorIsLava_Gameplay::OnStart() {
     _master = GetComponent<TheFloorIsLava_Master>();
@@ -72,7 +76,8 @@ Flow<> TheFloorIsLava_Gameplay::StartGameplay() {
     co_await Seconds(kFlyOverDelay);
 
     const Ref<SceneObject> marker = CreateGoalMarker(*level->points());
-    const Sequence flyOver = Player::instance()->cameraManager()->cameraTutorial()->Play(level->points()->cameraPoint());
+    const Sequence flyOver =
+        Player::instance()->cameraManager()->cameraTutorial()->Play(level->points()->cameraPoint());
     co_await flyOver;
 
     Player::instance()->SetEnabled(true);
@@ -92,7 +97,8 @@ Ref<SceneObject> TheFloorIsLava_Gameplay::CreateGoalMarker(const TheFloorIsLava_
 
 Flow<> TheFloorIsLava_Gameplay::CountdownLavaDelay(int count) {
     for (int left = count; left >= 0; --left) {
-        _master->gui()->announcement()->PushMessageScale(fmt::format("The floor will become lava in {0} second{1}", left, PluralSuffix(static_cast<float>(left))));
+        _master->gui()->announcement()->PushMessageScale(
+            fmt::format("The floor will become lava in {0} second{1}", left, PluralSuffix(static_cast<float>(left))));
         co_await Seconds(1);
     }
     _raiser->Raise(0.f);
@@ -107,7 +113,8 @@ void TheFloorIsLava_Gameplay::Raiser_EventTimeRemain(float timeRemain) {
     // The lava's last step overshoots, and the banner must not count below nothing.
     const float shown = std::nearbyint(std::max(0.f, timeRemain) * 10.f) / 10.f;
     if (shown < _lastLavaTime) {
-        _master->gui()->announcement()->PushMesseage(fmt::format("The floor is lava for {:.1f} more second{}", shown, PluralSuffix(shown)));
+        _master->gui()->announcement()->PushMesseage(
+            fmt::format("The floor is lava for {:.1f} more second{}", shown, PluralSuffix(shown)));
         _lastLavaTime = shown;
     }
 }
@@ -119,7 +126,9 @@ void TheFloorIsLava_Gameplay::Raiser_EventComplete() {
     StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(true));
 }
 
-void TheFloorIsLava_Gameplay::StaticBus_Player_Die() { StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(false)); }
+void TheFloorIsLava_Gameplay::StaticBus_Player_Die() {
+    StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(false));
+}
 
 void TheFloorIsLava_Gameplay::StaticBus_TheFloorIsLava_Revive() {
     _lastLavaTime = kNoTimeShown;
@@ -135,6 +144,8 @@ void TheFloorIsLava_Gameplay::ReviveView_EventRevive(bool isRevive) {
     }
 }
 
-void TheFloorIsLava_Gameplay::RevivePlayer() const { Player::instance()->character()->Revive(_lastPlayerStablePosition, _lastPlayerStableRotation); }
+void TheFloorIsLava_Gameplay::RevivePlayer() const {
+    Player::instance()->character()->Revive(_lastPlayerStablePosition, _lastPlayerStableRotation);
+}
 
 }  // namespace Game

@@ -19,10 +19,10 @@ public:
 
 private:
     Platform::Ref<TheFloorIsLava_LevelPoints> _points;
-    int _lavaDelay = 10;  ///< The countdown starts from this.
+    int _lavaDelay = 10;         ///< The countdown starts from this.
     float _lavaDuration = 20.f;  ///< Seconds that the lava takes to rise by `_lavaHeight`. Both must be positive.
-    float _lavaHeight = 10.f;  ///< Where in the world it stops.
-    LevelBounds _bounds;  ///< The lava is as wide as this, and starts at its bottom.
+    float _lavaHeight = 10.f;    ///< Where in the world it stops.
+    LevelBounds _bounds;         ///< The lava is as wide as this, and starts at its bottom.
 };
 
 }  // namespace Game

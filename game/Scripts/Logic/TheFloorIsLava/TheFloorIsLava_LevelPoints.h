@@ -16,7 +16,7 @@ public:
 private:
     Platform::Ref<Platform::Transform> _spawnPoint;
     Platform::Ref<Platform::Transform> _highestPoint;  ///< The goal.
-    Platform::Ref<Platform::Transform> _cameraPoint;  ///< Where the fly-over goes.
+    Platform::Ref<Platform::Transform> _cameraPoint;   ///< Where the fly-over goes.
 };
 
 }  // namespace Game

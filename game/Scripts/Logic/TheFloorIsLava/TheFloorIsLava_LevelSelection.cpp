@@ -38,9 +38,11 @@ void TheFloorIsLava_LevelSelection::Describe(Fields<TheFloorIsLava_LevelSelectio
     fields.Add("_eventComplete", &TheFloorIsLava_LevelSelection::_eventComplete);
 }
 
-void TheFloorIsLava_LevelSelection::Construct(const std::vector<Config>& configs, const std::array<Config, 3>& configFixed) {
+void TheFloorIsLava_LevelSelection::Construct(const std::vector<Config>& configs,
+                                              const std::array<Config, 3>& configFixed) {
     if (!CanRig(static_cast<int>(configs.size()))) {
-        throw std::invalid_argument(fmt::format("a spin of {} cards cannot stop on the offer with {} levels; list {}", _shuffleCount, configs.size(), AllowedLevelCounts()));
+        throw std::invalid_argument(fmt::format("a spin of {} cards cannot stop on the offer with {} levels; list {}",
+                                                _shuffleCount, configs.size(), AllowedLevelCounts()));
     }
     _configFixed = configFixed;
     _configs = configs;
@@ -53,7 +55,8 @@ void TheFloorIsLava_LevelSelection::Construct(const std::vector<Config>& configs
 
 /// All three offered levels must come from one pass through the deck.
 bool TheFloorIsLava_LevelSelection::CanRig(int levelCount) const {
-    return levelCount >= kFewestLevels && _shuffleCount % levelCount >= 1 && _shuffleCount % levelCount <= levelCount - 2;
+    return levelCount >= kFewestLevels && _shuffleCount % levelCount >= 1 &&
+           _shuffleCount % levelCount <= levelCount - 2;
 }
 
 std::string TheFloorIsLava_LevelSelection::AllowedLevelCounts() const {
@@ -89,7 +92,8 @@ void TheFloorIsLava_LevelSelection::CheckConfigFixed() {
     }
     int place = _shuffleCount % count - 1;
     for (const Config& offered : _configFixed) {
-        ExtensionsList::Swap(_configs, static_cast<int>(std::ranges::find(_configs, offered) - _configs.begin()), place++);
+        ExtensionsList::Swap(_configs, static_cast<int>(std::ranges::find(_configs, offered) - _configs.begin()),
+                             place++);
     }
 }
 
@@ -110,7 +114,8 @@ void TheFloorIsLava_LevelSelection::PlayMoveAnimation() {
     _tween.Kill();
     _travel = 0.f;
     const float distance = _leftX + pitch() * static_cast<float>(_shuffleCount) + _itemWidth / 2.f;
-    _tween = Tweens::Value(0.f, distance, _shuffleDuration, {this, &TheFloorIsLava_LevelSelection::MoveTo}).Eased(_shuffleEase);
+    _tween = Tweens::Value(0.f, distance, _shuffleDuration, {this, &TheFloorIsLava_LevelSelection::MoveTo})
+                 .Eased(_shuffleEase);
 }
 
 /// In short steps, because two cards that left in one step could be dealt their draws in the wrong order.

@@ -46,10 +46,10 @@ private:
     Platform::Ref<Platform::Template> _itemTemplate;
     float _itemWidth = 0.f;
     float _itemSpacing = 0.f;
-    Platform::Vector2 _itemScaleRange;  ///< A card's scale where the curve is 0, and where it is 1.
+    Platform::Vector2 _itemScaleRange;    ///< A card's scale where the curve is 0, and where it is 1.
     Platform::Curve _itemAnimationCurve;  ///< From 0 at the left edge to 1 at the right.
-    int _shuffleCount = 30;  ///< How many cards pass.
-    float _shuffleDuration = 3.f;  ///< Seconds.
+    int _shuffleCount = 30;               ///< How many cards pass.
+    float _shuffleDuration = 3.f;         ///< Seconds.
     Platform::Ease _shuffleEase = Platform::Ease::OutSine;
     Platform::WiredEvent<> _eventComplete;
     std::vector<Config> _configs;  ///< The deck.

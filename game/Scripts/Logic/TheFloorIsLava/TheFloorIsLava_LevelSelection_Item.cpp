@@ -49,7 +49,8 @@ void TheFloorIsLava_LevelSelection_Item::Button_OnClick() {
         AdsHelper::ShowInterstitial(AdsPlacement::TheFloorIsLava_Start_Button);
         StartLevel();
     } else if (!std::exchange(_isRewardPending, true)) {
-        AdsHelper::ShowRewarded({this, &TheFloorIsLava_LevelSelection_Item::OnReward}, AdsPlacement::TheFloorIsLava_Start_Button);
+        AdsHelper::ShowRewarded({this, &TheFloorIsLava_LevelSelection_Item::OnReward},
+                                AdsPlacement::TheFloorIsLava_Start_Button);
     }
 }
 

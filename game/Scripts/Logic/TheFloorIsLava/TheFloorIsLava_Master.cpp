@@ -33,7 +33,9 @@ void TheFloorIsLava_Master::Describe(Fields<TheFloorIsLava_Master>& fields) {
     fields.Add("_viewGUI", &TheFloorIsLava_Master::_viewGUI);
 }
 
-void TheFloorIsLava_Master::OnWake() { _levelConstructor = GetComponent<TheFloorIsLava_LevelConstructor>(); }
+void TheFloorIsLava_Master::OnWake() {
+    _levelConstructor = GetComponent<TheFloorIsLava_LevelConstructor>();
+}
 
 void TheFloorIsLava_Master::OnStart() {
     _levelConfigTest = nullptr;
@@ -59,7 +61,9 @@ Flow<> TheFloorIsLava_Master::StartLevelSelection() {
     selection->eventStart.Add(this, &TheFloorIsLava_Master::StartLevel);
 }
 
-void TheFloorIsLava_Master::StartLevel(Ref<TheFloorIsLava_LevelConfig> levelConfig) { _levelConstructor->SpawnLevel(levelConfig).Forget(); }
+void TheFloorIsLava_Master::StartLevel(Ref<TheFloorIsLava_LevelConfig> levelConfig) {
+    _levelConstructor->SpawnLevel(levelConfig).Forget();
+}
 
 std::array<Ref<TheFloorIsLava_LevelConfig>, 3> TheFloorIsLava_Master::GetThreeConfigs() {
     auto others = FactoryTheFloorIsLava::levelConfigs();

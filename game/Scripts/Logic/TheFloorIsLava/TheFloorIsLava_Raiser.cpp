@@ -29,17 +29,20 @@ void TheFloorIsLava_Raiser::Describe(Fields<TheFloorIsLava_Raiser>& fields) {
 }
 
 void TheFloorIsLava_Raiser::OnWake() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(this, &TheFloorIsLava_Raiser::StaticBus_TheFloorIsLavaLevelLoaded);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Subscribe(
+        this, &TheFloorIsLava_Raiser::StaticBus_TheFloorIsLavaLevelLoaded);
     StaticBus<Event_Player_Die>::Subscribe(this, &TheFloorIsLava_Raiser::StaticBus_Player_Die);
 }
 
 void TheFloorIsLava_Raiser::OnDestroy() {
-    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(this, &TheFloorIsLava_Raiser::StaticBus_TheFloorIsLavaLevelLoaded);
+    StaticBus<Event_TheFloorIsLava_LevelConstructed>::Unsubscribe(
+        this, &TheFloorIsLava_Raiser::StaticBus_TheFloorIsLavaLevelLoaded);
     StaticBus<Event_Player_Die>::Unsubscribe(this, &TheFloorIsLava_Raiser::StaticBus_Player_Die);
 }
 
-
-void TheFloorIsLava_Raiser::OnStart() { _platformLava->sceneObject()->SetActive(false); }
+void TheFloorIsLava_Raiser::OnStart() {
+    _platformLava->sceneObject()->SetActive(false);
+}
 
 void TheFloorIsLava_Raiser::StaticBus_TheFloorIsLavaLevelLoaded() {
     const TheFloorIsLava_Level& level = *TheFloorIsLava_Static::level();

@@ -44,7 +44,6 @@ void TheFloorIsLava_Result::OnDestroy() {
     StaticBus<Event_TheFloorIsLava_Result>::Unsubscribe(this, &TheFloorIsLava_Result::StaticBus_TheFloorIsLava_Result);
 }
 
-
 void TheFloorIsLava_Result::StaticBus_TheFloorIsLava_Result(const Event_TheFloorIsLava_Result* message) {
     if (std::exchange(_isEnded, true)) {
         return;
@@ -65,13 +64,17 @@ void TheFloorIsLava_Result::StaticBus_TheFloorIsLava_Result(const Event_TheFloor
 Flow<> TheFloorIsLava_Result::WinAsync() {
     co_await Seconds(kWinDelay);
     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _viewResultWin);
-    view->GetComponent<ResultWin>()->Construct(AdsPlacement::TheFloorIsLava_Win_Continue, AdsPlacement::TheFloorIsLava_Win_Home, {this, [] { SceneLoaderHelper::Reload(); }});
+    view->GetComponent<ResultWin>()->Construct(AdsPlacement::TheFloorIsLava_Win_Continue,
+                                               AdsPlacement::TheFloorIsLava_Win_Home,
+                                               {this, [] { SceneLoaderHelper::Reload(); }});
 }
 
 Flow<> TheFloorIsLava_Result::LoseAsync() {
     co_await Seconds(kLoseDelay);
     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _viewResultLose);
-    view->GetComponent<ResultRevive>()->Construct(AdsPlacement::TheFloorIsLava_Revive_OK, AdsPlacement::TheFloorIsLava_Revive_Cancel, {this, &TheFloorIsLava_Result::ReviveView_EventRevive});
+    view->GetComponent<ResultRevive>()->Construct(AdsPlacement::TheFloorIsLava_Revive_OK,
+                                                  AdsPlacement::TheFloorIsLava_Revive_Cancel,
+                                                  {this, &TheFloorIsLava_Result::ReviveView_EventRevive});
 }
 
 void TheFloorIsLava_Result::ReviveView_EventRevive(bool isRevive) {
