@@ -106,7 +106,11 @@ void TouchLedger::SendBegin(const Touch& touch) {
                 component.OnContact({&other, touch.point, touch.normal * side, touch.impulse * side});
             }
         };
-        side > 0.f ? Tell(touch.one, touch.other, notice) : Tell(touch.other, touch.one, notice);
+        if (side > 0.f) {
+            Tell(touch.one, touch.other, notice);
+        } else {
+            Tell(touch.other, touch.one, notice);
+        }
     }
 }
 

@@ -36,7 +36,11 @@ void CharacterFallDetector::Tick() {
     if (_character->motor()->grounding().isStable || isClimbing) {
         TakeFooting();
     } else if (_groundY - transformCached()->position().y > _threshold) {
-        _raycastCheckGround&& IsOverGround() ? TakeFooting() : _character->Die();
+        if (_raycastCheckGround && IsOverGround()) {
+            TakeFooting();
+        } else {
+            _character->Die();
+        }
     }
 }
 

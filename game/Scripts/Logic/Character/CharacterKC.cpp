@@ -124,19 +124,31 @@ void CharacterKC::StepVelocity(Vector3& velocity, float deltaTime) {
         velocity = Climb(deltaTime);
         return;
     }
-    _motor->grounding().isStable ? Walk(velocity, deltaTime) : Fly(velocity, deltaTime);
+    if (_motor->grounding().isStable) {
+        Walk(velocity, deltaTime);
+    } else {
+        Fly(velocity, deltaTime);
+    }
     Jump(velocity, deltaTime);
     RunJetpack(velocity, deltaTime);
     velocity += std::exchange(_internalVelocityAdd, {});
 }
 
 void CharacterKC::BeforeStep(float) {
-    stateCurrent() == State::Default ? LookForLadder() : FollowClimb();
+    if (stateCurrent() == State::Default) {
+        LookForLadder();
+    } else {
+        FollowClimb();
+    }
 }
 
 void CharacterKC::AfterGrounding(float) {
     if (_motor->grounding().isStable != _motor->lastGrounding().isStable) {
-        _motor->grounding().isStable ? OnLanded() : OnLeaveStableGround();
+        if (_motor->grounding().isStable) {
+            OnLanded();
+        } else {
+            OnLeaveStableGround();
+        }
     }
 }
 

@@ -83,7 +83,11 @@ void Player::StaticBus_Booster(const Event_Booster* message) {
     }
     const BoosterType type = message->config->type();
     _character->ActiveBooster(type);
-    type == BoosterType::JetPack ? _gui->SetJetpack() : _gui->SetJump();
+    if (type == BoosterType::JetPack) {
+        _gui->SetJetpack();
+    } else {
+        _gui->SetJump();
+    }
 }
 
 void Player::CharacterScale_EventScaleChanged(float scale) {

@@ -64,8 +64,11 @@ void AIFollowWaypoint::AI_EventChaseComplete() {
 }
 
 void AIFollowWaypoint::AI_EventIdleComplete() {
-    _waypointNext && _waypoint->IsReached(_ai->character()->transform()->position()) ? FollowNextWaypoint()
-                                                                                     : FollowWaypoint();
+    if (_waypointNext && _waypoint->IsReached(_ai->character()->transform()->position())) {
+        FollowNextWaypoint();
+    } else {
+        FollowWaypoint();
+    }
 }
 
 }  // namespace Game
