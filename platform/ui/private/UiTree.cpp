@@ -1,7 +1,7 @@
 #include "platform/ui/private/UiTree.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 
 #include "platform/core/RunState.h"
 #include "platform/device/Screen.h"
@@ -14,8 +14,8 @@ namespace Platform {
 namespace {
 
 /// The layer, then the scene before the survivors, then the sibling indices from the top down.
-std::vector<int> DrawOrderOf(const UiRect& root) {
-    std::vector<int> order;
+void FindDrawOrder(const UiRect& root, std::vector<int>& order) {
+    order.clear();
     for (Ref<Transform> step = root.transform(); step; step = step->parent()) {
         order.push_back(step->siblingIndex());
     }
@@ -23,7 +23,6 @@ std::vector<int> DrawOrderOf(const UiRect& root) {
     const Ref<Canvas> canvas = root.GetComponentInParent<Canvas>();
     order.push_back(static_cast<int>(canvas ? canvas->layer() : CanvasLayer::Views));
     std::ranges::reverse(order);
-    return order;
 }
 
 template <class T>
@@ -80,16 +79,13 @@ void UiTree::Refresh() {
 }
 
 void UiTree::SortRoots() {
-    std::map<std::vector<int>, UiRect*> byOrder;
-    for (UiRect* rect : _rects) {
-        if (!rect->parent()) {
-            byOrder.emplace(DrawOrderOf(*rect), rect);
-        }
-    }
     _roots.clear();
-    for (const auto& [order, root] : byOrder) {
-        _roots.push_back(root);
-    }
+    std::ranges::copy_if(_rects, std::back_inserter(_roots), [](const UiRect* rect) { return !rect->parent(); });
+    std::ranges::sort(_roots, [this](const UiRect* one, const UiRect* other) {
+        FindDrawOrder(*one, _comparedOrders[0]);
+        FindDrawOrder(*other, _comparedOrders[1]);
+        return _comparedOrders[0] < _comparedOrders[1];
+    });
 }
 
 void UiTree::Visit(const Visitor& visitor) {

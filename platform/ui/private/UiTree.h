@@ -34,6 +34,7 @@ private:
 
     std::unordered_set<UiRect*> _rects;
     std::vector<UiRect*> _roots;
+    std::vector<int> _comparedOrders[2];  ///< Kept, because even a sound that starts changes the hierarchy.
     bool _isSorted = false;
     uint64_t _hierarchyVersion = 0;
     Vector2Int _screenSize;
