@@ -64,23 +64,30 @@ const Command kUntilNoComponent("until no-component", [](Playthrough& game, cons
         game, [&] { return ComponentsOf(type, Search::Active).empty(); }, "the component to go", arguments);
 });
 
-const Command kUntilField("until field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
-    const Type& type = TypeNamed(arguments.Text(0));
-    const auto hasValue = [&] {
-        for (const Ref<Component>& component : ComponentsOf(type, Search::Active)) {
-            const Data fields = FieldsOf(*component);
-            const Data* field = fields.Find(arguments.Text(1));
-            if (!field) {
-                throw std::invalid_argument("there is no such field");
-            }
-            reply.Set("value", *field);
-            if ((field->isScalar() ? field->text : Json::Write(*field)) == arguments.Text(2)) {
-                return true;
-            }
+/// For the arguments TYPE FIELD VALUE. The reply gets the last value seen.
+bool AnyFieldHasValue(const Arguments& arguments, Data& reply) {
+    for (const Ref<Component>& component : ComponentsOf(TypeNamed(arguments.Text(0)), Search::Active)) {
+        const Data fields = FieldsOf(*component);
+        const Data* field = fields.Find(arguments.Text(1));
+        if (!field) {
+            throw std::invalid_argument("there is no such field");
         }
-        return false;
-    };
-    Await(game, hasValue, "the value", arguments, 3);
+        reply.Set("value", *field);
+        if ((field->isScalar() ? field->text : Json::Write(*field)) == arguments.Text(2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const Command kUntilField("until field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
+    Await(
+        game, [&] { return AnyFieldHasValue(arguments, reply); }, "the value", arguments, 3);
+});
+
+const Command kUntilNoField("until no-field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
+    Await(
+        game, [&] { return !AnyFieldHasValue(arguments, reply); }, "the value to go", arguments, 3);
 });
 
 const Command kFind("find", [](Playthrough&, const Arguments& arguments, Data& reply) {
