@@ -1,0 +1,57 @@
+#include "game/Scripts/Logic/Character/Character.h"
+#include "game/Scripts/Logic/Parrix/Parrix_Ball.h"
+#include "game/Scripts/Logic/Parrix/Parrix_Player.h"
+#include "game/Scripts/Logic/Player/Player.h"
+#include "game/Scripts/Logic/Player/PlayerGUI.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "tools/playtest/autoplay/Strategy.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using namespace Platform;
+
+constexpr float kMostError = 0.05f;    ///< Seconds by which a press may come early or late.
+constexpr float kHitDistance = 0.85f;  ///< From the chest to the middle of a ball that touches.
+constexpr int kFramesBetweenAnswers = 20;
+
+/// Stands its ground and blocks, never dashing. It aims each press at the middle of the reach, and misses by a little.
+class ParrixStrategy final : public Strategy {
+public:
+    using Strategy::Strategy;
+
+    void AnswerScreens() override {
+        if (Clock::frame() % kFramesBetweenAnswers == 0 && !hands.TapLabel("Tap to block!")) {
+            hands.TapLabel("No thanks");
+        }
+    }
+
+    void Play() override {
+        const Parrix_Player& sword = *PlayerCharacter().GetComponent<Parrix_Player>();
+        if (!_ball->canMove || _ball->target() != sword.transform()) {
+            _error = hands.random().Range(-kMostError, kMostError);
+            return;
+        }
+        const float distance = Distance(_ball->transform()->position(), sword.transform()->position() + kUp);
+        // The ball that is seen trails the one that kills by up to a step.
+        const float tooLate = kHitDistance + _ball->speed() * Clock::kPhysicsStep;
+        const float secondsToMiddle = (distance - (sword.atkRange + tooLate) / 2.f) / _ball->speed();
+        // A tap counts in the next frame, and the right moment lies half a frame further back on average.
+        const float lead = 1.5f * Clock::unscaledDeltaTime();
+        if (secondsToMiddle + _error <= lead && sword.clickTime <= 0.f) {
+            hands.Tap(Player::instance()->gui()->objBlock());
+        }
+    }
+
+private:
+    Ref<Parrix_Ball> _ball = World::Find<Parrix_Ball>();
+    float _error = 0.f;  ///< Of the next press.
+};
+
+const StrategyFor<ParrixStrategy> kStrategy("MiniGame_Parrix");
+
+}  // namespace
+}  // namespace Playtest
