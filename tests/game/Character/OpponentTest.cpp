@@ -57,6 +57,16 @@ TEST_F(Opponent, GetsPastWhatLevelsPutInItsWay) {
     }
 }
 
+TEST_F(Opponent, ForgetsItsDetourWhenRevived) {
+    Enter(kFloor + "{use: Characters/Character, at: [0, 0, 1]}");
+    ai->Chase(Vector3{0, 0, 9});
+    RunFrames(2);
+    ai->character()->Die();
+    ai->character()->Revive({30, 0, 0}, {});
+    ai->Chase(Vector3{33, 0, 0});
+    EXPECT_TRUE(Reaches({33, 0, 0}, 1));
+}
+
 TEST_F(Opponent, ArrivesWhateverTheHeightAndIdlesOnlyOnTheGround) {
     Enter(kFloor);
     ai->Chase(Vector3{0.1f, 3, -0.1f});
