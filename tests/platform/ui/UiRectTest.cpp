@@ -53,7 +53,8 @@ TEST_F(UiPlacement, LayersComeBeforeHierarchyOrderAndWhatIsHiddenIsLeftOut) {
     Spawn(R"(
         children:
           - {UiRect: {}, Canvas: {_layer: Ads}, Label: {_text: ad}}
-          - {UiRect: {}, Label: {_text: view}}
+          - {children: [{UiRect: {}, Label: {_text: view}, children: [{children: [{UiRect: {}, Label: {_text: inner}}]}]}]}
+          - {UiRect: {}, Label: {_text: next}}
           - UiRect: {_size: 100}
             Canvas: {}
             UiClip: {}
@@ -62,7 +63,7 @@ TEST_F(UiPlacement, LayersComeBeforeHierarchyOrderAndWhatIsHiddenIsLeftOut) {
               - {UiRect: {}, Label: {_text: child}}
               - {UiRect: {}, Label: {_text: faded}, UiGroup: {_alpha: 0}}
               - {UiRect: {}, Label: {_text: clipped}, at: [200, 0]})");
-    EXPECT_THAT(Texts(), testing::ElementsAre("scene", "child", "view", "ad"));
+    EXPECT_THAT(Texts(), testing::ElementsAre("scene", "child", "view", "inner", "next", "ad"));
 }
 
 }  // namespace
