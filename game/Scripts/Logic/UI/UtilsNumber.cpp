@@ -10,6 +10,7 @@ namespace Game {
 namespace {
 
 constexpr float minValueFormat = 10000.f;
+constexpr const char* strFormat = "{0}{1}";  ///< The number, then its unit.
 constexpr std::array units{"", "K", "M", "B", "T"};
 constexpr char charA = 'a';
 constexpr size_t kLetters = 26;
@@ -33,7 +34,7 @@ std::string UtilsNumber::Format(float value) {
     for (; value >= divisor * 1000.; divisor *= 1000.) {
         ++thousands;
     }
-    return fmt::format("{}{}", std::floor(value * 100. / divisor) / 100., UnitOf(thousands));
+    return fmt::format(strFormat, std::floor(value * 100. / divisor) / 100., UnitOf(thousands));
 }
 
 }  // namespace Game
