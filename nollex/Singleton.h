@@ -19,17 +19,17 @@ public:
         if (state.applicationIsQuitting) {
             return {};
         }
-        const std::lock_guard lock(state.lock);
-        if (!state.instance) {
-            state.instance = Platform::World::Find<T>();
+        const std::lock_guard lock(state._lock);
+        if (!state._instance) {
+            state._instance = Platform::World::Find<T>();
         }
-        if (!state.instance) {
+        if (!state._instance) {
             const auto object = Platform::SceneObject::Create("(Singleton) " + Platform::QualifiedName(typeid(T)));
-            state.instance = object->template AddComponent<T>();
+            state._instance = object->template AddComponent<T>();
             object->KeepAcrossScenes();
-            state.instance->Init();
+            state._instance->Init();
         }
-        return state.instance;
+        return state._instance;
     }
 
     virtual void Init() = 0;
@@ -39,8 +39,8 @@ protected:
 
 private:
     struct State {
-        Platform::Ref<T> instance;
-        std::recursive_mutex lock;  ///< Recursive, since `Init` may ask for the instance.
+        Platform::Ref<T> _instance;
+        std::recursive_mutex _lock;  ///< Recursive, since `Init` may ask for the instance.
         bool applicationIsQuitting = false;
     };
 };

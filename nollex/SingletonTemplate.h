@@ -36,21 +36,21 @@ class SingletonTemplate : public SingletonTemplateBase {
 public:
     static Platform::Ref<T> INSTANCE() {
         State& state = Platform::RunState<State>::Get();
-        const std::lock_guard lock(state.lock);
-        if (!state.instance) {
+        const std::lock_guard lock(state._lock);
+        if (!state._instance) {
             const auto object = FindOrMakeObject(Platform::ShortName(typeid(T)), attribute());
             const Platform::Ref<T> found = object->template GetComponent<T>();
-            state.instance = found ? found : object->template AddComponent<T>();
+            state._instance = found ? found : object->template AddComponent<T>();
         }
-        return state.instance;
+        return state._instance;
     }
 
-    static bool IsAwake() { return static_cast<bool>(Platform::RunState<State>::Get().instance); }
+    static bool IsAwake() { return static_cast<bool>(Platform::RunState<State>::Get()._instance); }
 
 private:
     struct State {
-        Platform::Ref<T> instance;
-        std::recursive_mutex lock;  ///< Recursive, since what wakes may ask for the instance.
+        Platform::Ref<T> _instance;
+        std::recursive_mutex _lock;  ///< Recursive, since what wakes may ask for the instance.
     };
 
     static std::optional<TemplateAttribute> attribute() {

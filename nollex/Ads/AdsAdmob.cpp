@@ -131,10 +131,10 @@ void AdsAdmob::InitMobileAds() {
 
 void AdsAdmob::LoadAll() {
     Platform::Log::Info("Loading the first ads");
-    _interstitialAd.Load();
-    _rewardedAd.Load();
+    LoadInterstitial();
+    LoadRewarded();
     LoadBanner();
-    _appOpenAd.Load();
+    LoadAppOpen();
 }
 
 void AdsAdmob::LoadBanner() {

@@ -52,6 +52,15 @@ private:
     void OnAdsInitComplete(const Platform::IAdNetwork::Status& status);
     void InitMobileAds();
     void LoadAll();
+    void LoadInterstitial() {
+        _interstitialAd.Load();
+    }
+    void LoadRewarded() {
+        _rewardedAd.Load();
+    }
+    void LoadAppOpen() {
+        _appOpenAd.Load();
+    }
     void LoadBanner();
     void Banner_OnAdLoaded() {
         _onBannerLoaded();

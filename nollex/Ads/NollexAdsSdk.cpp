@@ -19,13 +19,13 @@ namespace {
 constexpr float kAppOpenGap = 30.f;
 
 struct State : Object {
-    void NoteFullScreenAd() { lastTimeShowInter = static_cast<float>(Clock::unscaledTime()); }
+    void NoteFullScreenAd() { s_lastTimeShowInter = static_cast<float>(Clock::unscaledTime()); }
 
     bool freeAds = false;
     float timeInstall = 0.f;
-    std::unique_ptr<IAdsManager> adsManager;
-    float lastTimeShowInter = -1000.f;  ///< Unscaled; so long ago that a run's first request passes any gap.
-    bool isRemoveAds = false;
+    std::unique_ptr<IAdsManager> s_adsManager;
+    float s_lastTimeShowInter = -1000.f;  ///< Unscaled; so long ago that a run's first request passes any gap.
+    bool _isRemoveAds = false;
 };
 
 State& state() {
@@ -37,7 +37,7 @@ float SecondsSinceInstall() {
 }
 
 bool HasGapPassed(float gap) {
-    const float sinceLastAd = static_cast<float>(Clock::unscaledTime()) - state().lastTimeShowInter;
+    const float sinceLastAd = static_cast<float>(Clock::unscaledTime()) - state().s_lastTimeShowInter;
     if (sinceLastAd < gap) {
         Log::Info("Interstitial not show: Time diff to last interstitial show time is not enough {}s", sinceLastAd);
     }
@@ -61,7 +61,7 @@ void NollexAdsSdk::Init() {
         state().timeInstall = static_cast<float>(AppUtils::CurrentTimeSeconds());
         Preferences::SetFloat(kInstallKey, state().timeInstall);
     }
-    state().adsManager = std::make_unique<AdsAdmob>();
+    state().s_adsManager = std::make_unique<AdsAdmob>();
     SceneObject::Create("NollexAppOpen")->AddComponent<NollexAppOpenManager>();
 }
 
@@ -74,18 +74,18 @@ float NollexAdsSdk::timeInstall() {
 }
 
 void NollexAdsSdk::SetRemoveAds(bool removeAds) {
-    state().isRemoveAds = removeAds;
+    state()._isRemoveAds = removeAds;
 }
 
 bool NollexAdsSdk::ShowInterstitial(const std::string& placement) {
     if (freeAds()) {
         return true;
     }
-    if (state().isRemoveAds || !IsInterstitialOKToShow() || !IsInterstitialReady()) {
+    if (state()._isRemoveAds || !IsInterstitialOKToShow() || !IsInterstitialReady()) {
         return false;
     }
     BeginShow("ad_interstitial_show", placement);
-    state().adsManager->ShowInterstitial({&state(), &State::NoteFullScreenAd});
+    state().s_adsManager->ShowInterstitial({&state(), &State::NoteFullScreenAd});
     return true;
 }
 
@@ -96,7 +96,7 @@ bool NollexAdsSdk::IsInterstitialOKToShow() {
 }
 
 bool NollexAdsSdk::IsInterstitialReady() {
-    return state().adsManager && state().adsManager->IsInterstitialReady();
+    return state().s_adsManager && state().s_adsManager->IsInterstitialReady();
 }
 
 void NollexAdsSdk::ShowRewarded(Callback<bool> onReward, const std::string& placement) {
@@ -110,11 +110,11 @@ void NollexAdsSdk::ShowRewarded(Callback<bool> onReward, const std::string& plac
         onReward(isEarned);
         state().NoteFullScreenAd();
     };
-    state().adsManager->ShowRewarded({&state(), onEnd});
+    state().s_adsManager->ShowRewarded({&state(), onEnd});
 }
 
 bool NollexAdsSdk::IsRewardedReady() {
-    return state().adsManager && state().adsManager->IsRewardedReady();
+    return state().s_adsManager && state().s_adsManager->IsRewardedReady();
 }
 
 void NollexAdsSdk::ShowAppOpen(Callback<> actionComplete) {
@@ -127,38 +127,38 @@ void NollexAdsSdk::ShowAppOpen(Callback<> actionComplete) {
         actionComplete();
         state().NoteFullScreenAd();
     };
-    if (state().adsManager) {
-        state().adsManager->ShowAppOpen({&state(), onEnd});
+    if (state().s_adsManager) {
+        state().s_adsManager->ShowAppOpen({&state(), onEnd});
     } else {
         onEnd();
     }
 }
 
 void NollexAdsSdk::ShowBanner(AdsViewPosition position) {
-    if (state().adsManager && !freeAds() && IsBannerOKToShow()) {
-        state().adsManager->SetBannerPosition(position);
-        state().adsManager->ShowBanner(position);
+    if (state().s_adsManager && !freeAds() && IsBannerOKToShow()) {
+        state().s_adsManager->SetBannerPosition(position);
+        state().s_adsManager->ShowBanner(position);
     }
 }
 
 bool NollexAdsSdk::IsBannerOKToShow() {
-    return !state().isRemoveAds && SecondsSinceInstall() >= RemoteConfig::CONFIG().GetTimeStartToShowBanner();
+    return !state()._isRemoveAds && SecondsSinceInstall() >= RemoteConfig::CONFIG().GetTimeStartToShowBanner();
 }
 
 void NollexAdsSdk::HideBanner() {
-    if (state().adsManager) {
-        state().adsManager->HideBanner();
+    if (state().s_adsManager) {
+        state().s_adsManager->HideBanner();
     }
 }
 
 void NollexAdsSdk::SetBannerPosition(AdsViewPosition position) {
-    if (state().adsManager) {
-        state().adsManager->SetBannerPosition(position);
+    if (state().s_adsManager) {
+        state().s_adsManager->SetBannerPosition(position);
     }
 }
 
 Vector2 NollexAdsSdk::GetBannerSize() {
-    return state().adsManager ? state().adsManager->GetBannerSize() : Vector2{};
+    return state().s_adsManager ? state().s_adsManager->GetBannerSize() : Vector2{};
 }
 
 }  // namespace Nollex

@@ -43,8 +43,10 @@ public:
     /// In pixels; zero without a banner.
     static Platform::Vector2 GetBannerSize();
 
-    /// The adapter does not report it, so this is never true.
-    static bool IsBannerLoaded() { return false; }
+    static bool IsBannerLoaded() { return s_isBannerLoaded; }
+
+private:
+    static constexpr bool s_isBannerLoaded = false;  ///< The adapter does not report it.
 };
 
 }  // namespace Nollex

@@ -27,7 +27,8 @@ void BtnOnOffSound::Display() {
 }
 
 void BtnOnOffSound::OnStart() {
-    GetComponent<Button>()->onClick().Add(this, &BtnOnOffSound::BtnClick_OnClick);
+    btnClick = GetComponent<Button>();
+    btnClick->onClick().Add(this, &BtnOnOffSound::BtnClick_OnClick);
     Display();
 }
 

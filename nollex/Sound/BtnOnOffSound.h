@@ -2,6 +2,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace Platform {
+class Button;
+}
+
 namespace Nollex {
 
 /// Makes the button on its object flip some of `SoundManager`'s switches.
@@ -21,6 +25,8 @@ public:
 private:
     void OnStart() override;
     void BtnClick_OnClick();
+
+    Platform::Ref<Platform::Button> btnClick;
 };
 
 }  // namespace Nollex

@@ -4,6 +4,7 @@
 #include "platform/assets/Template.h"
 #include "platform/core/RunState.h"
 #include "platform/core/TypeName.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 
@@ -18,6 +19,7 @@ public:
         if (!display) {
             display = Instantiate<T>(Assets::Load<Template>("Debug/" + ShortName(typeid(T))));
             display->sceneObject()->KeepAcrossScenes();
+            display->transform()->SetSiblingIndex(0);  // Under the menu.
         }
         return display;
     }

@@ -48,7 +48,7 @@ void PerformanceOverlay::OnFrame() {
         _bars[index]->SetFill(_frameSeconds[index] / _fullBarSeconds);
     }
     const DrawStats& drawn = LastPicture::current().stats;
-    _summary->SetText(fmt::format("{:.0f} FPS, slowest {:.1f} ms\n{} calls, {} triangles", framesPerSecond(),
+    _summary->SetText(fmt::format("{:.0f} FPS, slowest {:.1f} ms\nCalls {}, triangles {}", framesPerSecond(),
                                   slowestMilliseconds(), drawn.drawCalls, drawn.triangles));
 }
 

@@ -71,7 +71,11 @@ TEST_F(ParrixFighters, BlockHitsOnlyABallThatComesForThePlayerInsideTheCone) {
         {-edge - 2, 6, true, false},    {180, 2, true, false},           {0, 3, false, false},
     };
     for (const auto& row : cases) {
-        row.isAfterPlayer ? StartRoundAgainst(*player) : StartRoundAgainst(*fighters[0]);
+        if (row.isAfterPlayer) {
+            StartRoundAgainst(*player);
+        } else {
+            StartRoundAgainst(*fighters[0]);
+        }
         HoldBall(row.degrees, row.distance);
         sword->clickTime = 0.f;
         sword->Block();

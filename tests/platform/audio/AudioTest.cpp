@@ -58,7 +58,7 @@ TEST_F(MixedAudio, EachWayOfSilencingIsUndone) {
     const std::pair<const char*, std::function<void(bool)>> silencers[] = {
         {"mute", [&](bool isSilent) { source->SetMute(isSilent); }},
         {"switch off", [&](bool isSilent) { source->SetEnabled(!isSilent); }},
-        {"mute all", [](bool isSilent) { isSilent ? Audio::Mute() : Audio::Unmute(); }},
+        {"mute all", [](bool isSilent) { (isSilent ? Audio::Mute : Audio::Unmute)(); }},
         {"pause", [&](bool isSilent) { engine->SetPaused(isSilent); }},
     };
     for (const auto& [name, silence] : silencers) {

@@ -1,5 +1,6 @@
 #include "wendle/Runtime/Popups/Popup.h"
 
+#include "platform/core/Clock.h"
 #include "platform/device/Input.h"
 #include "platform/fields/Fields.h"
 #include "platform/ui/UiGroup.h"
@@ -54,7 +55,8 @@ void Popup::OnEnable() {
 }
 
 void Popup::OnFrame() {
-    if (_isEnabled && Input::WasKeyPressed("Escape")) {
+    // The clock is held behind an ad, which takes all input.
+    if (_isEnabled && Input::WasKeyPressed("Escape") && !Clock::isHeld()) {
         Close();
     }
 }

@@ -41,7 +41,11 @@ void DebugMenuKey::Describe(Fields<DebugMenuKey>& fields) {
 void DebugMenuKey::OnFrame() {
     // The clock is held behind an ad, which takes all input.
     if (Input::WasKeyPressed(_key) && !Clock::isHeld()) {
-        DebugMenu::isOpen() ? DebugMenu::Close() : OpenMenu();
+        if (DebugMenu::isOpen()) {
+            DebugMenu::Close();
+        } else {
+            OpenMenu();
+        }
     }
 }
 

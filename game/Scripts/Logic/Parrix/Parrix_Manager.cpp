@@ -152,7 +152,11 @@ void Parrix_Manager::AI_Character_Die(const Event_Parrix_AiDie* message) {
     } else {
         Respawn(kBetweenRounds).Forget();
     }
-    _enem.size() == 1 ? AnnounceSolo() : AnnounceKill();
+    if (_enem.size() == 1) {
+        AnnounceSolo();
+    } else {
+        AnnounceKill();
+    }
 }
 
 void Parrix_Manager::StaticBus_Player_Die() {

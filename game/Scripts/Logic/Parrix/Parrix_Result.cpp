@@ -31,8 +31,13 @@ void Parrix_Result::OnDestroy() {
 }
 
 void Parrix_Result::StaticBus_Parrix_Result(const Event_Parrix_Result* message) {
-    if (!std::exchange(_isEnded, true)) {
-        (message->isWin ? WinAsync() : LoseAsync()).Forget();
+    if (std::exchange(_isEnded, true)) {
+        return;
+    }
+    if (message->isWin) {
+        WinAsync().Forget();
+    } else {
+        LoseAsync().Forget();
     }
 }
 
