@@ -5,6 +5,8 @@
 #include "game/Scripts/Data/GameConstants.h"
 #include "platform/audio/Audio.h"
 #include "platform/flow/FlowState.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Graphic.h"
@@ -85,6 +87,10 @@ const Command kHome("home", [](Playthrough& game, const Arguments& arguments, Da
 });
 
 const Command kTrips("trips", [](Playthrough& game, const Arguments& arguments, Data& reply) {
+    // Physics sets half a megabyte aside when the first loose body falls, which could otherwise be on any trip.
+    const Ref<SceneObject> pebble = SceneObject::Create("Pebble");
+    pebble->AddComponent<SphereCollider>();
+    pebble->AddComponent<Body>();
     MakeTrips(game, arguments.Text(0), kTripsToWarmUp);
     const Data before = TakeCensus();
     MakeTrips(game, arguments.Text(0), static_cast<int>(arguments.Number(1)));
