@@ -19,15 +19,40 @@ IConsent& Consent() {
     return *Services::current().consent;
 }
 
+void ShowOrReport(FullScreenAdSlot& slot, Callback<> onClosed, Callback<>& pending) {
+    if (slot.TryShow()) {
+        pending = std::move(onClosed);
+    } else {
+        onClosed();
+    }
+}
+
 }  // namespace
 
 AdsAdmob::AdsAdmob()
-    : _interstitialAd(AdFormat::Interstitial, NollexSettings::current().INTERSTITIAL, LogRevenue),
-      _rewardedAd(AdFormat::Rewarded, NollexSettings::current().REWARDED, LogRevenue),
-      _appOpenAd(AdFormat::AppOpen, NollexSettings::current().APPOPEN, LogRevenue) {
+    : _interstitialAd(AdFormat::Interstitial, NollexSettings::current().INTERSTITIAL, {.closed = {this, &AdsAdmob::OnInterstitialClosed}, .showFailed = {this, &AdsAdmob::OnInterstitialShowFailed}, .paid = LogRevenue}),
+      _rewardedAd(AdFormat::Rewarded, NollexSettings::current().REWARDED, {.closed = {this, &AdsAdmob::OnRewardedClosed}, .showFailed = {this, &AdsAdmob::OnRewardedShowFailed}, .impression = {this, &AdsAdmob::OnRewardedImpression}, .paid = LogRevenue}),
+      _appOpenAd(AdFormat::AppOpen, NollexSettings::current().APPOPEN, {.closed = {this, &AdsAdmob::OnAppOpenClosed}, .showFailed = {this, &AdsAdmob::OnAppOpenShowFailed}, .paid = LogRevenue}) {
     Platform::Log::Info("AdsAdmob Init");
     FirebaseManager::firebaseInitialized();  // `LogRevenue` asks from another thread, which must not be the first to.
     Consent().Update(OnMainThread(Ref(this), &AdsAdmob::OnConsentInfoUpdated));
+}
+
+void AdsAdmob::ShowAppOpen(Callback<> onClosed) {
+    ShowOrReport(_appOpenAd, std::move(onClosed), _onAppOpenClosed);
+}
+
+void AdsAdmob::ShowInterstitial(Callback<> onClosed) {
+    ShowOrReport(_interstitialAd, std::move(onClosed), _onInterstitialClosed);
+}
+
+void AdsAdmob::ShowRewarded(Callback<bool> onReward) {
+    if (_rewardedAd.TryShow()) {
+        _onRewardedClosed = std::move(onReward);
+        _rewarded = false;
+    } else {
+        onReward(false);
+    }
 }
 
 void AdsAdmob::ShowBanner(AdsViewPosition) {
@@ -82,15 +107,17 @@ void AdsAdmob::LogRevenue(const AdValue& adValue) {
                           {{"ad_platform", "Admob"}, {"value", amount}, {"currency", adValue.currency}});
 }
 
+void AdsAdmob::Log([[maybe_unused]] const std::string& message) {
 #ifndef NDEBUG
-void AdsAdmob::Log(const std::string& message) {
     Platform::Log::Info("{}", message);
+#endif
 }
 
-void AdsAdmob::LogWarning(const std::string& message) {
-    Platform::Log::Warning("AdsAdmob: {}", message);
-}
+void AdsAdmob::LogWarning([[maybe_unused]] const std::string& message) {
+#ifndef NDEBUG
+    Platform::Log::Warning("AdsAdmob: {0}", message);
 #endif
+}
 
 void AdsAdmob::OnConsentInfoUpdated(const std::optional<std::string>& error) {
     Platform::Log::Info("Consent updated, error: \"{}\"", error.value_or(""));

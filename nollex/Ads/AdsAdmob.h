@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "nollex/Ads/FullScreenAdSlot.h"
 #include "nollex/Ads/IAdsManager.h"
@@ -15,9 +16,15 @@ class AdsAdmob : public IAdsManager, public Platform::Object {
 public:
     AdsAdmob();
 
-    void ShowAppOpen(Platform::Callback<> onClosed) override { _appOpenAd.Show({this, std::move(onClosed)}); }
-    void ShowInterstitial(Platform::Callback<> onClosed) override { _interstitialAd.Show({this, std::move(onClosed)}); }
-    void ShowRewarded(Platform::Callback<bool> onReward) override { _rewardedAd.Show(std::move(onReward)); }
+    void ShowAppOpen(Platform::Callback<> onClosed) override;
+    void ShowInterstitial(Platform::Callback<> onClosed) override;
+    void ShowRewarded(Platform::Callback<bool> onReward) override;
+
+    // Each drops the ad that it holds and requests another.
+    void LoadInterstitial() { _interstitialAd.Load(); }
+    void LoadRewarded() { _rewardedAd.Load(); }
+    void LoadAppOpen() { _appOpenAd.Load(); }
+    void LoadBanner();
 
     /// Shows the banner where it is; `SetBannerPosition` moves it.
     void ShowBanner(AdsViewPosition position) override;
@@ -38,10 +45,9 @@ public:
     /// Reports a paid impression to analytics, on whichever thread it arrives.
     static void LogRevenue(const Platform::AdValue& adValue);
 
-#ifndef NDEBUG
+    // In a release build these write nothing.
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
-#endif
 
 private:
     static constexpr AdsBannerPosition s_bannerPosition = AdsBannerPosition::Bottom;
@@ -52,24 +58,25 @@ private:
     void OnAdsInitComplete(const Platform::IAdNetwork::Status& status);
     void InitMobileAds();
     void LoadAll();
-    void LoadInterstitial() {
-        _interstitialAd.Load();
-    }
-    void LoadRewarded() {
-        _rewardedAd.Load();
-    }
-    void LoadAppOpen() {
-        _appOpenAd.Load();
-    }
-    void LoadBanner();
-    void Banner_OnAdLoaded() {
-        _onBannerLoaded();
-    }
+
+    // A show's callback is taken as it is called, so that it is called once and may ask for the next ad.
+    void OnInterstitialClosed() { std::exchange(_onInterstitialClosed, {})(); }
+    void OnInterstitialShowFailed() { OnInterstitialClosed(); }
+    void OnAppOpenClosed() { std::exchange(_onAppOpenClosed, {})(); }
+    void OnAppOpenShowFailed() { OnAppOpenClosed(); }
+    void OnRewardedClosed() { std::exchange(_onRewardedClosed, {})(_rewarded); }
+    void OnRewardedShowFailed() { std::exchange(_onRewardedClosed, {})(false); }
+    void OnRewardedImpression() { _rewarded = true; }
+    void Banner_OnAdLoaded() { _onBannerLoaded(); }
 
     std::unique_ptr<Platform::IBanner> _banner;
     FullScreenAdSlot _interstitialAd;
     FullScreenAdSlot _rewardedAd;
     FullScreenAdSlot _appOpenAd;
+    bool _rewarded = false;  ///< Whether the rewarded ad that was shown last has been seen.
+    Platform::Callback<> _onInterstitialClosed;
+    Platform::Callback<bool> _onRewardedClosed;
+    Platform::Callback<> _onAppOpenClosed;
     Platform::Callback<> _onBannerLoaded;
 };
 

@@ -8,8 +8,8 @@ namespace Nollex {
 
 using namespace Platform;
 
-FullScreenAdSlot::FullScreenAdSlot(AdFormat format, std::string unit, std::function<void(const AdValue&)> onPaid)
-    : _format(format), _unit(std::move(unit)), _onPaid(std::move(onPaid)) {}
+FullScreenAdSlot::FullScreenAdSlot(AdFormat format, std::string unit, Reports reports)
+    : _format(format), _unit(std::move(unit)), _reports(std::move(reports)) {}
 
 void FullScreenAdSlot::Load() {
     if (_unit.empty()) {
@@ -19,14 +19,12 @@ void FullScreenAdSlot::Load() {
     Services::current().ads->Load(_format, _unit, OnMainThread(Ref(this), &FullScreenAdSlot::OnLoadResult));
 }
 
-void FullScreenAdSlot::Show(Callback<bool> onEnd) {
+bool FullScreenAdSlot::TryShow() {
     if (!isReady()) {
-        onEnd(false);
-        return;
+        return false;
     }
-    _onEnd = std::move(onEnd);
-    _wasSeen = false;
     _ad->Show();
+    return true;
 }
 
 void FullScreenAdSlot::OnLoadResult(std::shared_ptr<IFullScreenAd> ad) {
@@ -39,7 +37,7 @@ void FullScreenAdSlot::OnLoadResult(std::shared_ptr<IFullScreenAd> ad) {
     _retryTween.Kill();
     _ad = std::move(ad);
     _ad->Listen({.impression = OnMainThread(Ref(this), &FullScreenAdSlot::OnImpression),
-                 .paid = _onPaid,
+                 .paid = _reports.paid,
                  .closed = OnMainThread(Ref(this), &FullScreenAdSlot::OnClosed),
                  .failedToShow = OnMainThread(Ref(this), &FullScreenAdSlot::OnShowFailed)});
 }
@@ -57,12 +55,8 @@ void FullScreenAdSlot::OnClosed() {
 }
 
 void FullScreenAdSlot::OnCloseDelayOver() {
-    std::exchange(_onEnd, {})(_wasSeen);
+    _reports.closed();
     Load();
-}
-
-void FullScreenAdSlot::OnShowFailed() {
-    std::exchange(_onEnd, {})(false);
 }
 
 }  // namespace Nollex

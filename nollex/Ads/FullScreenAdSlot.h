@@ -12,14 +12,22 @@ public:
     /// Seconds between an answer from a service thread and the step that follows it.
     static constexpr float kAnswerDelay = 0.1f;
 
+    /// What a showing leads to. It ends in one call of `closed` or of `showFailed`, in a later frame.
+    struct Reports {
+        Platform::Callback<> closed;  ///< A moment after the ad has gone.
+        Platform::Callback<> showFailed;
+        Platform::Callback<> impression;
+        std::function<void(const Platform::AdValue&)> paid;  ///< On the network's thread.
+    };
+
     /// With an empty `unit` it never loads.
-    FullScreenAdSlot(Platform::AdFormat format, std::string unit, std::function<void(const Platform::AdValue&)> onPaid);
+    FullScreenAdSlot(Platform::AdFormat format, std::string unit, Reports reports);
 
     void Load();
     bool isReady() const { return _ad && _ad->canShow(); }
 
-    /// `onEnd` is called once, with whether the ad was seen.
-    void Show(Platform::Callback<bool> onEnd);
+    /// False, and nothing is reported, when no ad is ready.
+    bool TryShow();
 
 private:
     // Unscaled seconds, since ads also show while the game stands still.
@@ -29,21 +37,19 @@ private:
 
     void OnLoadResult(std::shared_ptr<Platform::IFullScreenAd> ad);
     void ScheduleRetry();
-    void OnImpression() { _wasSeen = true; }
+    void OnImpression() { _reports.impression(); }
     void OnClosed();
     void OnCloseDelayOver();
-    void OnShowFailed();
+    void OnShowFailed() { _reports.showFailed(); }
 
     Platform::AdFormat _format;
     std::string _unit;
-    std::function<void(const Platform::AdValue&)> _onPaid;  ///< Called on the network's thread.
+    Reports _reports;
 
     std::shared_ptr<Platform::IFullScreenAd> _ad;
     Platform::Tween _retryTween;
     Platform::Tween _closeTween;
     int _failedLoads = 0;  ///< In a row.
-    bool _wasSeen = false;
-    Platform::Callback<bool> _onEnd;
 };
 
 }  // namespace Nollex

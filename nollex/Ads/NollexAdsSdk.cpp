@@ -4,7 +4,6 @@
 #include "nollex/Ads/NollexAppOpenManager.h"
 #include "nollex/Analytic/FirebaseManager.h"
 #include "nollex/Analytic/RemoteConfig.h"
-#include "nollex/AppUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunState.h"
 #include "platform/storage/Preferences.h"
@@ -33,7 +32,7 @@ State& state() {
 }
 
 float SecondsSinceInstall() {
-    return static_cast<float>(AppUtils::CurrentTimeSeconds()) - state().timeInstall;
+    return static_cast<float>(NollexAdsSdk::CurrentTimeSeconds()) - state().timeInstall;
 }
 
 bool HasGapPassed(float gap) {
@@ -58,7 +57,7 @@ void NollexAdsSdk::Init() {
     Log::Info("NollexAdsSdk Init");
     state().timeInstall = Preferences::GetFloat(kInstallKey, 0.f);
     if (state().timeInstall == 0.f) {
-        state().timeInstall = static_cast<float>(AppUtils::CurrentTimeSeconds());
+        state().timeInstall = static_cast<float>(CurrentTimeSeconds());
         Preferences::SetFloat(kInstallKey, state().timeInstall);
     }
     state().s_adsManager = std::make_unique<AdsAdmob>();

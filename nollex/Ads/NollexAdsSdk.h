@@ -3,6 +3,7 @@
 #include <string>
 
 #include "nollex/Ads/IAdsManager.h"
+#include "nollex/AppUtils.h"
 
 namespace Nollex {
 
@@ -44,6 +45,9 @@ public:
     static Platform::Vector2 GetBannerSize();
 
     static bool IsBannerLoaded() { return s_isBannerLoaded; }
+
+    static int64_t CurrentTimeMiliseconds() { return AppUtils::CurrentTimeMiliseconds(); }
+    static int64_t CurrentTimeSeconds() { return AppUtils::CurrentTimeSeconds(); }
 
 private:
     static constexpr bool s_isBannerLoaded = false;  ///< The adapter does not report it.

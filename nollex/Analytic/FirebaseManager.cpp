@@ -36,6 +36,15 @@ IRemoteSettings& Remote() {
     return *Services::current().remoteSettings;
 }
 
+/// Empty for a key that is absent, and nothing when the service fails.
+std::optional<std::string> TryRead(const std::string& key) {
+    try {
+        return Remote().values()[key];
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void FirebaseManager::Init() {
@@ -58,25 +67,23 @@ void FirebaseManager::Send(const std::string& name, const std::vector<AnalyticsP
 }
 
 std::string FirebaseManager::GetStringValueConfig(const std::string& key, const std::string& def) {
-    try {
-        const std::string value = Remote().values()[key];
-        return value.empty() ? def : value;
-    } catch (const std::exception&) {
-        return defaultConfig().contains(key) ? defaultConfig().at(key) : def;
+    if (const std::optional<std::string> value = TryRead(key)) {
+        return value->empty() ? def : *value;
     }
+    return defaultConfig().contains(key) ? defaultConfig().at(key) : def;
 }
 
 int FirebaseManager::GetIntValueConfig(const std::string& key, int def) {
-    return static_cast<int>(ParseNumber<int64_t>(GetStringValueConfig(key, "")).value_or(def));
+    return static_cast<int>(ParseNumber<int64_t>(TryRead(key).value_or("")).value_or(def));
 }
 
 bool FirebaseManager::GetBoolValueConfig(const std::string& key, bool def) {
-    const std::string value = ToLower(GetStringValueConfig(key, ""));
+    const std::string value = ToLower(TryRead(key).value_or(""));
     return value == "true" || (value != "false" && def);
 }
 
 float FirebaseManager::GetFloatValueConfig(const std::string& key, float def) {
-    return ParseNumber<float>(GetStringValueConfig(key, "")).value_or(def);
+    return ParseNumber<float>(TryRead(key).value_or("")).value_or(def);
 }
 
 std::map<std::string, std::string>& FirebaseManager::defaultConfig() {

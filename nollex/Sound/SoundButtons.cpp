@@ -10,8 +10,12 @@ using namespace Platform;
 
 const Registration<SoundButton, BtnSound, BtnVibration> kRegistration;
 
+void SoundButton::OnWake() {
+    sound = GetComponent<Sound>();
+}
+
 void SoundButton::OnPointerUp(const Pointer&) {
-    if (const Ref<Sound> sound = GetComponent<Sound>()) {
+    if (sound) {
         sound->Play();
     }
 }

@@ -7,10 +7,17 @@
 
 namespace Nollex {
 
+class Sound;
+
 /// Plays the `Sound` on its object when a press ends.
 class SoundButton final : public Platform::Component, public Platform::IPressHandler {
 public:
     void OnPointerUp(const Platform::Pointer&) override;
+
+private:
+    void OnWake() override;
+
+    Platform::Ref<Sound> sound;
 };
 
 /// Plays one of `SoundManager`'s sounds when a press begins.

@@ -27,6 +27,7 @@ void MyButton::Describe(Fields<MyButton>& fields) {
     fields.Add("useFade", &MyButton::useFade);
     fields.Add("useVibrate", &MyButton::useVibrate);
     fields.Add("enableSelect", &MyButton::enableSelect);
+    fields.Show("click", &MyButton::click);
     fields.Show("press", &MyButton::press);
 }
 
@@ -54,35 +55,37 @@ void MyButton::SetSelect(bool enable) {
 }
 
 Color MyButton::GetNormalColor(const Transform& element) const {
-    for (const auto& [graphic, normalColor] : elements) {
-        if (graphic && graphic->transform() == &element) {
-            return normalColor;
-        }
-    }
-    return {};
+    const auto found = normalColorDic.find(&element);
+    return found == normalColorDic.end() ? Color{} : found->second;
 }
 
 void MyButton::OnWake() {
     button = GetComponent<Button>();
     normalScale = transform()->localScale();
-    AddElement(GetComponent<Image>());
+    AddElement(images, GetComponent<Image>());
     for (const auto& child : sceneObject()->children()) {
-        const Ref<Graphic> label = child->GetComponent<Label>();
-        AddElement(label ? label : Ref<Graphic>(child->GetComponent<Image>()));
+        if (!AddElement(texts, child->GetComponent<Label>())) {
+            AddElement(images, child->GetComponent<Image>());
+        }
     }
     SetEnable(isEnable);
 }
 
-void MyButton::AddElement(Ref<Graphic> graphic) {
-    if (graphic) {
-        elements.push_back({graphic, graphic->color()});
+bool MyButton::AddElement(Elements& elements, Ref<Graphic> graphic) {
+    if (!graphic) {
+        return false;
     }
+    normalColorDic[graphic->transform().get()] = graphic->color();
+    elements.push_back(graphic);
+    return true;
 }
 
 void MyButton::Dim(float alphaRatio) {
-    for (const auto& [graphic, normalColor] : elements) {
-        if (graphic) {
-            graphic->SetColor(normalColor.WithAlpha(normalColor.a * alphaRatio));
+    for (Elements* elements : {&images, &texts}) {
+        std::erase(*elements, nullptr);
+        for (const Ref<Graphic>& graphic : *elements) {
+            const Color normal = GetNormalColor(*graphic->transform());
+            graphic->SetColor(normal.WithAlpha(normal.a * alphaRatio));
         }
     }
 }
@@ -101,7 +104,8 @@ void MyButton::Press() {
     if (useFade) {
         Dim(disableAlphaRatio);
     }
-    pointerDown();
+    Callback<>{pointerDown}();  // A copy, since a listener may set new ones.
+    click = true;
     down = true;
     timeDown = CurrentTimeMiliseconds();
     up = false;
@@ -121,7 +125,8 @@ void MyButton::Release() {
     if (useFade) {
         Dim(1.f);
     }
-    pointerUp();
+    Callback<>{pointerUp}();
+    click = false;
     up = true;
     press = false;
     SetSelect(enableSelect);

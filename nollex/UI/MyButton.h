@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "nollex/AppUtils.h"
 #include "platform/core/Callback.h"
 #include "platform/math/Color.h"
@@ -51,26 +53,25 @@ public:
     bool press = false;  ///< Whether it is held.
 
 private:
-    /// An image or a label on the object or one of its children.
-    struct Element {
-        Platform::Ref<Platform::Graphic> graphic;
-        Platform::Color normalColor;
-    };
+    using Elements = std::vector<Platform::Ref<Platform::Graphic>>;
 
     void OnWake() override;
-    void AddElement(Platform::Ref<Platform::Graphic> graphic);
+    bool AddElement(Elements& elements, Platform::Ref<Platform::Graphic> graphic);
     void Dim(float alphaRatio);
     bool isInteractable() const;
     void Press();
     void Release();
 
     Platform::Vector3 normalScale;
-    std::vector<Element> elements;
+    std::map<const Platform::Transform*, Platform::Color> normalColorDic;
+    Elements images;  ///< On the object and its children.
+    Elements texts;   ///< On its children.
     Platform::Ref<Platform::Button> button;  ///< Optional.
     Platform::Callback<> pointerDown;
     Platform::Callback<> pointerPress;
     Platform::Callback<> pointerUp;
     int64_t timeDown = 0;  ///< Unix milliseconds.
+    bool click = false;
     bool down = false;
     bool up = false;
     bool isEnable = true;
