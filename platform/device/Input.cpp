@@ -25,6 +25,7 @@ struct Devices {
     std::vector<Touch> nextTouches;
     std::map<int, Vector2> fingers;  ///< Those that are down, and where they were last pushed.
     std::map<std::string, KeyState, std::less<>> keys;
+    int keyBlocks = 0;
     Vector3 acceleration;
     bool hasTouchScreen = false;
 };
@@ -74,6 +75,14 @@ void Input::ReleaseAll() {
     }
 }
 
+void Input::BlockKeys() {
+    ++State().keyBlocks;
+}
+
+void Input::UnblockKeys() {
+    --State().keyBlocks;
+}
+
 void Input::PushTouch(int finger, Touch::Phase phase, const Vector2& position) {
     Devices& state = State();
     const auto held = state.fingers.find(finger);
@@ -106,6 +115,9 @@ void Input::PushTouch(int finger, Touch::Phase phase, const Vector2& position) {
 }
 
 void Input::PushKey(std::string key, bool isDown) {
+    if (isDown && State().keyBlocks > 0) {
+        return;
+    }
     Key& next = State().keys[std::move(key)].next;
     if (isDown != next.isDown) {
         next.isDown = isDown;

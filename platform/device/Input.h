@@ -37,6 +37,10 @@ public:
     /// Lets go of every finger and key from the next frame on. A finger is not heard again until it comes down anew.
     static void ReleaseAll();
 
+    /// Between the two no key goes down, for something that covers the whole game. They nest.
+    static void BlockKeys();
+    static void UnblockKeys();
+
     // For the host. What is pushed takes effect in the next frame.
 
     static void PushTouch(int finger, Touch::Phase phase, const Vector2& position);

@@ -30,6 +30,7 @@ void SampleAdScreen::OnWake() {
     Clock::Hold();
     Audio::Mute();
     Input::ReleaseAll();
+    Input::BlockKeys();
     ShowTimeLeft();
 }
 
@@ -39,6 +40,7 @@ void SampleAdScreen::OnFrame() {
 }
 
 void SampleAdScreen::OnDestroy() {
+    Input::UnblockKeys();
     Audio::Unmute();
     Clock::Release();
 }

@@ -105,12 +105,16 @@ TEST_F(Ads, RewardedAdHoldsTheGameForThreeSecondsAtLeast) {
     EXPECT_FALSE(ShowsText("Close"));
     EXPECT_TRUE(Audio::isMuted());
     EXPECT_FALSE(Input::IsKeyDown("W"));
+    Key("Escape", true);
+    EXPECT_FALSE(Input::WasKeyPressed("Escape"));
     RunSeconds(0.2);
     EXPECT_EQ(Clock::time(), gameTime);
 
     CloseAd();
     EXPECT_THAT(rewards, ElementsAre(true));
     EXPECT_FALSE(Audio::isMuted());
+    Key("Escape", true);
+    EXPECT_TRUE(Input::WasKeyPressed("Escape"));
     EXPECT_GT(Clock::time(), gameTime);
     EXPECT_EQ(Clock::timeScale(), 0.5f);
     EXPECT_THAT(SentShowEvents(),

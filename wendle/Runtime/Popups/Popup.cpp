@@ -1,6 +1,5 @@
 #include "wendle/Runtime/Popups/Popup.h"
 
-#include "platform/core/Clock.h"
 #include "platform/device/Input.h"
 #include "platform/fields/Fields.h"
 #include "platform/ui/UiGroup.h"
@@ -55,8 +54,7 @@ void Popup::OnEnable() {
 }
 
 void Popup::OnFrame() {
-    // The clock is held behind an ad, which takes all input.
-    if (_isEnabled && Input::WasKeyPressed("Escape") && !Clock::isHeld()) {
+    if (_isEnabled && Input::WasKeyPressed("Escape")) {
         Close();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "game/Scripts/Logic/Debug/DebugPageAds.h"
 #include "game/Scripts/Logic/Debug/DebugPageTools.h"
-#include "platform/core/Clock.h"
 #include "platform/debug/DebugMenu.h"
 #include "platform/device/Input.h"
 #include "platform/fields/Fields.h"
@@ -39,13 +38,13 @@ void DebugMenuKey::Describe(Fields<DebugMenuKey>& fields) {
 }
 
 void DebugMenuKey::OnFrame() {
-    // The clock is held behind an ad, which takes all input.
-    if (Input::WasKeyPressed(_key) && !Clock::isHeld()) {
-        if (DebugMenu::isOpen()) {
-            DebugMenu::Close();
-        } else {
-            OpenMenu();
-        }
+    if (!Input::WasKeyPressed(_key)) {
+        return;
+    }
+    if (DebugMenu::isOpen()) {
+        DebugMenu::Close();
+    } else {
+        OpenMenu();
     }
 }
 
