@@ -45,6 +45,14 @@ TEST_F(PooledAudio, LoopPlaysOnThroughSceneChangesAndEarlierTimers) {
     EXPECT_THROW(player->Stop(), std::logic_error);
 }
 
+TEST_F(PooledAudio, PlayerThatWasReturnedSilencedIsHeardAgain) {
+    const Ref<AudioScript> player = AudioManager::Play(music, true);
+    player->audioSource()->SetEnabled(false);
+    player->Stop();
+    ASSERT_EQ(AudioManager::Play(sound), player);
+    EXPECT_TRUE(player->audioSource()->isPlaying());
+}
+
 TEST_F(PooledAudio, EachPlayerFollowsItsOwnKindsVolume) {
     const Ref<AudioSource> soundSource = AudioManager::Play(sound)->audioSource();
     const Ref<AudioSource> musicSource = AudioManager::Play(music, true)->audioSource();

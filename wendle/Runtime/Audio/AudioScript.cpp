@@ -60,6 +60,7 @@ void AudioScript::OnStart() {
 void AudioScript::Construct(Ref<AudioConfig> config, bool loop) {
     _config = config;
     AudioSource& source = *audioSource();
+    source.SetEnabled(true);  // Its last taker may have silenced a loop this way.
     source.SetClip(config->clip());
     source.SetLoop(loop);
     source.SetDistances(config->distance().x, config->distance().y);

@@ -43,7 +43,6 @@ void CharacterSfx::OnDisable() {
 
 void CharacterSfx::OnDestroy() {
     if (_asFootsteps) {
-        SetFootstepsHeard(true);  // Its next user expects a source that is switched on.
         _asFootsteps->Stop();
     }
 }
