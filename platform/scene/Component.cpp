@@ -60,7 +60,13 @@ void Component::EnableOrDisableIfDue() {
     if (isLive) {
         World::Enrol(*this);
     }
-    RunGuarded(this, [&] { isLive ? OnEnable() : OnDisable(); });
+    RunGuarded(this, [&] {
+        if (isLive) {
+            OnEnable();
+        } else {
+            OnDisable();
+        }
+    });
 }
 
 void Component::End() {

@@ -4,6 +4,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRect.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -52,17 +53,11 @@ void AnimationSequence::InitSequence() {
 }
 
 Ref<UiRect> AnimationSequence::uiRect() {
-    if (!_uiRect) {
-        _uiRect = GetComponent<UiRect>();
-    }
-    return _uiRect;
+    return FetchComponent(*this, _uiRect);
 }
 
 Ref<Graphic> AnimationSequence::graphic() {
-    if (!_graphic) {
-        _graphic = GetComponent<Graphic>();
-    }
-    return _graphic;
+    return FetchComponent(*this, _graphic);
 }
 
 void AnimationSequence::OnEnable() {

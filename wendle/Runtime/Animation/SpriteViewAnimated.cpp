@@ -48,8 +48,4 @@ void SpriteViewAnimated::OnDisable() {
     _sequence.Pause();
 }
 
-void SpriteViewAnimated::OnDestroy() {
-    _sequence.Kill();
-}
-
 }  // namespace Wendle

@@ -19,7 +19,6 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     std::vector<Platform::Ref<Platform::Sprite>> _frames;
     int _fps = 30;

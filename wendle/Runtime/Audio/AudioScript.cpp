@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "wendle/Runtime/Audio/AudioManager.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -48,7 +49,7 @@ void AudioScript::UpdateVolume() {
 }
 
 Ref<AudioSource> AudioScript::audioSource() {
-    return _audioSource ? _audioSource : _audioSource = GetComponent<AudioSource>();
+    return FetchComponent(*this, _audioSource);
 }
 
 void AudioScript::OnStart() {

@@ -29,7 +29,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override { _tween.Kill(); }
     void Construct(Platform::Ref<AudioConfig> config, bool loop);
 
     Platform::Ref<AudioConfig> _config;

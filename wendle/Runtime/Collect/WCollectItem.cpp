@@ -4,6 +4,7 @@
 #include "platform/ui/UiRect.h"
 #include "wendle/Runtime/Collect/WCollectConfig.h"
 #include "wendle/Runtime/Collect/WCollectDestination.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -27,10 +28,7 @@ void WCollectItem::Construct(Ref<WCollectConfig> config, Ref<WCollectDestination
 }
 
 Ref<UiRect> WCollectItem::uiRect() {
-    if (!_uiRect) {
-        _uiRect = GetComponent<UiRect>();
-    }
-    return _uiRect;
+    return FetchComponent(*this, _uiRect);
 }
 
 void WCollectItem::Arrive() {

@@ -1,5 +1,7 @@
 #include "wendle/Runtime/Collect/WCollectStep.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/TypeName.h"
 #include "platform/fields/Fields.h"
 #include "wendle/Runtime/Audio/AudioConfig.h"
@@ -50,7 +52,7 @@ Vector3 WCollectStepActionMove::EndOf(const WCollectItem& item) const {
 }
 
 std::string WCollectStepActionMoveStraight::displayName() const {
-    return "Move Straight (" + std::string(NameOf(_journey)) + ")";
+    return fmt::format("Move Straight ({0})", NameOf(_journey));
 }
 
 Tween WCollectStepActionMoveStraight::GetTween(WCollectItem& item) const {

@@ -1,5 +1,7 @@
 #include "wendle/Runtime/Data/WDataHelper.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/Paths.h"
 #include "platform/storage/Archive.h"
 #include "platform/storage/Files.h"
@@ -12,12 +14,12 @@ using namespace Platform;
 namespace {
 
 template <class Action>
-bool Attempt(const std::string& verb, Action action) {
+bool Attempt(fmt::format_string<const char*> complaint, Action action) {
     try {
         action();
         return true;
     } catch (const std::exception& failure) {
-        WDataHelper::Log(verb + " failed: " + failure.what());
+        WDataHelper::Log(fmt::format(complaint, failure.what()));
         return false;
     }
 }
@@ -33,7 +35,7 @@ std::string WDataHelper::GetProjectPath(const std::string& filePath) {
 }
 
 void WDataHelper::Delete(const std::string& filePath) {
-    Attempt("Delete", [&] {
+    Attempt("Delete failed: {0}", [&] {
         if (!Files::Delete(filePath)) {
             Log("Can't delete, file " + filePath + " does not exist!");
         }
@@ -58,18 +60,18 @@ std::string_view WDataHelper::BytesOf(const TextAsset& asset) {
 
 std::optional<std::string> WDataHelper::ReadFile(const std::string& filePath) {
     std::optional<std::string> bytes;
-    if (Attempt("Load", [&] { bytes = Files::Read(filePath); }) && !bytes) {
+    if (Attempt("Load failed: {0}", [&] { bytes = Files::Read(filePath); }) && !bytes) {
         Log("Can't load, file " + filePath + " does not exist! creating new file");
     }
     return bytes;
 }
 
 bool WDataHelper::TryRead(std::string_view bytes, const Type& type, void* self) {
-    return Attempt("Load", [&] { Archive::Read(bytes, type, self); });
+    return Attempt("Load failed: {0}", [&] { Archive::Read(bytes, type, self); });
 }
 
 void WDataHelper::WriteFile(const Type& type, const void* self, const std::string& filePath) {
-    Attempt("Save", [&] { Files::Write(filePath, Archive::Write(type, self)); });
+    Attempt("Save failed: {0}", [&] { Files::Write(filePath, Archive::Write(type, self)); });
 }
 
 }  // namespace Wendle

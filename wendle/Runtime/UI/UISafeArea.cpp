@@ -2,6 +2,7 @@
 
 #include "platform/fields/Fields.h"
 #include "platform/ui/UiRect.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -17,10 +18,7 @@ void UISafeArea::Describe(Fields<UISafeArea>& fields) {
 }
 
 Ref<UiRect> UISafeArea::uiRect() {
-    if (!_uiRect) {
-        _uiRect = GetComponent<UiRect>();
-    }
-    return _uiRect;
+    return FetchComponent(*this, _uiRect);
 }
 
 void UISafeArea::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "platform/fields/Fields.h"
 #include "platform/ui/Label.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -10,10 +11,7 @@ using namespace Platform;
 const Registration<UITextBase> kRegistration;
 
 Ref<Label> UITextBase::text() {
-    if (!_text) {
-        _text = GetComponent<Label>();
-    }
-    return _text;
+    return FetchComponent(*this, _text);
 }
 
 }  // namespace Wendle

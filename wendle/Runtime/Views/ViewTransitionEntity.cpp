@@ -3,6 +3,7 @@
 #include "platform/fields/Fields.h"
 #include "platform/ui/UiRect.h"
 #include "wendle/Runtime/Views/View.h"
+#include "wendle/Runtime/Components/FetchComponent.h"
 
 namespace Wendle {
 
@@ -17,10 +18,7 @@ void ViewTransitionEntity::Describe(Fields<ViewTransitionEntity>& fields) {
 }
 
 Ref<UiRect> ViewTransitionEntity::uiRect() {
-    if (!_uiRect) {
-        _uiRect = GetComponent<UiRect>();
-    }
-    return _uiRect;
+    return FetchComponent(*this, _uiRect);
 }
 
 void ViewTransitionEntity::Apply(View& view) {

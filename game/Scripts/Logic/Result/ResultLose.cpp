@@ -4,6 +4,7 @@
 #include "platform/fields/Fields.h"
 #include "platform/ui/Button.h"
 #include "wendle/Runtime/Scenes/SceneLoaderHelper.h"
+#include "wendle/Runtime/Views/View.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ void ResultLose::Construct(AdsPlacement adsPlacementRetry, AdsPlacement adsPlace
 
 void ResultLose::OnStart() {
     ResultScreen::OnStart();
+    _view = GetComponent<Wendle::View>();
     _btnRetry->onClick().Add(this, &ResultLose::BtnRetry_OnClick);
     _btnHome->onClick().Add(this, &ResultLose::BtnHome_OnClick);
 }

@@ -2,6 +2,10 @@
 
 #include "game/Scripts/Logic/Result/ResultScreen.h"
 
+namespace Wendle {
+class View;
+}
+
 namespace Game {
 
 /// The screen after a loss. It stays until the scene changes.
@@ -18,6 +22,7 @@ private:
 
     Platform::Ref<Platform::Button> _btnRetry;
     Platform::Ref<Platform::Button> _btnHome;
+    Platform::Ref<Wendle::View> _view;
     AdsPlacement _adsPlacementRetry = AdsPlacement::Unset;
     AdsPlacement _adsPlacementHome = AdsPlacement::Unset;
 };
