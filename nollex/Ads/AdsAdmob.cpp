@@ -30,9 +30,19 @@ void ShowOrReport(FullScreenAdSlot& slot, Callback<> onClosed, Callback<>& pendi
 }  // namespace
 
 AdsAdmob::AdsAdmob()
-    : _interstitialAd(AdFormat::Interstitial, NollexSettings::current().INTERSTITIAL, {.closed = {this, &AdsAdmob::OnInterstitialClosed}, .showFailed = {this, &AdsAdmob::OnInterstitialShowFailed}, .paid = LogRevenue}),
-      _rewardedAd(AdFormat::Rewarded, NollexSettings::current().REWARDED, {.closed = {this, &AdsAdmob::OnRewardedClosed}, .showFailed = {this, &AdsAdmob::OnRewardedShowFailed}, .impression = {this, &AdsAdmob::OnRewardedImpression}, .paid = LogRevenue}),
-      _appOpenAd(AdFormat::AppOpen, NollexSettings::current().APPOPEN, {.closed = {this, &AdsAdmob::OnAppOpenClosed}, .showFailed = {this, &AdsAdmob::OnAppOpenShowFailed}, .paid = LogRevenue}) {
+    : _interstitialAd(AdFormat::Interstitial, NollexSettings::current().INTERSTITIAL,
+                      {.closed = {this, &AdsAdmob::OnInterstitialClosed},
+                       .showFailed = {this, &AdsAdmob::OnInterstitialShowFailed},
+                       .paid = LogRevenue}),
+      _rewardedAd(AdFormat::Rewarded, NollexSettings::current().REWARDED,
+                  {.closed = {this, &AdsAdmob::OnRewardedClosed},
+                   .showFailed = {this, &AdsAdmob::OnRewardedShowFailed},
+                   .impression = {this, &AdsAdmob::OnRewardedImpression},
+                   .paid = LogRevenue}),
+      _appOpenAd(AdFormat::AppOpen, NollexSettings::current().APPOPEN,
+                 {.closed = {this, &AdsAdmob::OnAppOpenClosed},
+                  .showFailed = {this, &AdsAdmob::OnAppOpenShowFailed},
+                  .paid = LogRevenue}) {
     Platform::Log::Info("AdsAdmob Init");
     FirebaseManager::firebaseInitialized();  // `LogRevenue` asks from another thread, which must not be the first to.
     Consent().Update(OnMainThread(Ref(this), &AdsAdmob::OnConsentInfoUpdated));

@@ -64,8 +64,8 @@ private:
 
     Platform::Vector3 normalScale;
     std::map<const Platform::Transform*, Platform::Color> normalColorDic;
-    Elements images;  ///< On the object and its children.
-    Elements texts;   ///< On its children.
+    Elements images;                         ///< On the object and its children.
+    Elements texts;                          ///< On its children.
     Platform::Ref<Platform::Button> button;  ///< Optional.
     Platform::Callback<> pointerDown;
     Platform::Callback<> pointerPress;

@@ -7,8 +7,11 @@
 #include "game/Scripts/Factory/FactoryMiniGame.h"
 #include "nollex/Analytic/RemoteConfig.h"
 #include "platform/assets/Assets.h"
+#include "platform/assets/Template.h"
 #include "platform/engine/EngineSettings.h"
+#include "platform/ui/UiGroup.h"
 #include "tests/support/EngineTest.h"
+#include "wendle/Runtime/Views/View.h"
 
 namespace Game {
 namespace {
@@ -19,6 +22,26 @@ using ContentTest = Testing::EngineTest;
 TEST_F(ContentTest, EveryFileLoads) {
     for (const std::string& path : Assets::ListAll()) {
         EXPECT_NO_THROW(Assets::LoadAny(path)) << path;
+    }
+}
+
+TEST_F(ContentTest, EveryViewHasAGroupBesideIt) {
+    int views = 0;
+    for (const std::string& path : Assets::ListAll()) {
+        if (const auto* screen = dynamic_cast<const Template*>(&Assets::LoadAny(path))) {
+            for (const auto& view : screen->root().GetComponentsInChildren<Wendle::View>(Search::All)) {
+                EXPECT_TRUE(view->GetComponent<UiGroup>()) << path;
+                ++views;
+            }
+        }
+    }
+    EXPECT_GT(views, 0);
+}
+
+TEST_F(ContentTest, TheCatalogueHasEveryKindOfGameAndOnlyTheOneWithoutAModeIsComingSoon) {
+    EXPECT_EQ(FactoryMiniGame::configs().size(), 8u);
+    for (const Ref<MiniGameConfig>& config : FactoryMiniGame::configs()) {
+        EXPECT_EQ(config->isComingSoon(), config->type() == MiniGameType::MonsterCollection) << config->title();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/fields/Fields.h"
 #include "platform/ui/UiRect.h"
-#include "wendle/Runtime/Views/View.h"
 #include "wendle/Runtime/Components/FetchComponent.h"
+#include "wendle/Runtime/Views/View.h"
 
 namespace Wendle {
 
