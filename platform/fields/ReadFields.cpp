@@ -90,6 +90,18 @@ void ReadOwned(const Data& data, const ValueType& type, void* value, const ReadO
     }
 }
 
+void ReadList(const Data& data, const ValueType& type, void* list, const ReadOptions& options) {
+    type.reset(list, data.AsList().size());
+    for (size_t index = 0; index < data.items.size(); ++index) {
+        const Data& item = data.items[index];
+        // Code walks such a list without looking for gaps.
+        if (item.isNull() && type.element->kind == Kind::Owned) {
+            item.FailExpecting(fmt::format("a kind of {}", type.element->type().name()));
+        }
+        ReadValue(item, *type.element, type.at(list, index), options);
+    }
+}
+
 ReferenceResolver& ResolverFor(const Data& data, const ReadOptions& options) {
     if (!options.resolver) {
         data.Fail("a reference cannot be written here");
@@ -167,11 +179,7 @@ void ReadValue(const Data& data, const ValueType& type, void* value, const ReadO
         case Kind::Custom:
             return type.fromData(value, data);
         case Kind::List:
-            type.reset(value, data.AsList().size());
-            for (size_t index = 0; index < data.items.size(); ++index) {
-                ReadValue(data.items[index], *type.element, type.at(value, index), options);
-            }
-            return;
+            return ReadList(data, type, value, options);
         case Kind::Map:
             type.reset(value, 0);
             for (const Data& entry : data.AsMap()) {

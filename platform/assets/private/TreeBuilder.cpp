@@ -15,6 +15,15 @@
 namespace Platform {
 namespace {
 
+int ReadRepeatCount(const Data& repeat) {
+    constexpr int kMostRepeats = 100'000;
+    const int count = repeat.AsInt();
+    if (count < 0 || count > kMostRepeats) {
+        repeat.FailExpecting(fmt::format("a count from 0 to {}", kMostRepeats));
+    }
+    return count;
+}
+
 /// Two numbers leave z as it is, which suits the UI.
 Vector3 ReadVector(const Data& data, float z) {
     if (data.isList() && data.items.size() == 2) {
@@ -110,7 +119,7 @@ private:
                 continue;
             }
             Parameters counting = parameters;
-            for (int index = 0, count = parameters.Substitute(*repeat).AsInt(); index < count; ++index) {
+            for (int index = 0, count = ReadRepeatCount(parameters.Substitute(*repeat)); index < count; ++index) {
                 counting.Define("i", Data::Integer(index));
                 counting.Define("next", Data::Integer(index + 1));
                 Apply(node, counting, *SceneObject::Create("Object", parent.transform()));
