@@ -108,7 +108,8 @@ void Timeline::Travel(double to, const Move& move) {
     } else {
         _elapsed = std::clamp(to, 0., totalSeconds());
         _place = Place::Between;
-        const double inPasses = _passSeconds > 0. ? _elapsed / _passSeconds : 0.;
+        // A pass too short to measure counts as empty: a frame would otherwise cross millions of them.
+        const double inPasses = _passSeconds > kSlack ? _elapsed / _passSeconds : 0.;
         pass = std::min(static_cast<int>(inPasses), passes() - 1);
         fraction = inPasses - pass;
     }

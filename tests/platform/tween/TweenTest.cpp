@@ -137,6 +137,12 @@ TEST_F(TweenTest, ACallbackMayKillOrRestartItsSequence) {
     EXPECT_TRUE(again.isPlaying());
 }
 
+TEST_F(TweenTest, AnEndlessLoopOfNextToNoLengthDoesNotHoldUpTheFrame) {
+    To(1.f, 1e-7f).Looped(Tween::kEndless).OnPassEnd(Note("pass"));
+    Run(0.05f);
+    EXPECT_LT(notes.size(), 10u);
+}
+
 TEST_F(TweenTest, DiesQuietlyWithItsTarget) {
     const Tween tween = To(1.f, 1.f).Looped(Tween::kEndless).OnUpdate({&listener, [&] { dial.reset(); }});
     Tweens::NewSequence(&listener).Append(To(1.f, 1.f).OnComplete(Note("too late"))).AppendCall(Note("the rest"));
