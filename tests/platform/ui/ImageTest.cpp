@@ -1,0 +1,48 @@
+#include <fmt/core.h>
+
+#include "platform/core/Paths.h"
+#include "platform/host/OffscreenDisplay.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "tests/support/EngineTest.h"
+
+namespace Platform {
+namespace {
+
+using Images = Testing::EngineTest;
+
+TEST_F(Images, APictureIsStretchedSlicedOrKeptInShape) {
+    // A square whose left quarter is red, shown four times as wide as it is high.
+    Paths::current().assets = dataFolder;
+    Files::Write(dataFolder + "/Flag.svg", R"(<svg width="40" height="40">
+        <rect width="40" height="40" fill="#0F0"/><rect width="10" height="40" fill="#F00"/></svg>)");
+    const struct {
+        const char* fields;
+        int redFrom;
+        int redTo;
+    } cases[] = {
+        {"_sprite: Flag.svg, _fit: Stretch", 0, 100},
+        {"_sprite: Flag.svg, _fit: Inside", 150, 175},
+        {"_sprite: {use: Flag.svg, _border: 12}, _borderScale: 2", 0, 20},
+    };
+    OffscreenDisplay display;
+    for (const auto& row : cases) {
+        const Ref<SceneObject> canvas =
+            Spawn(fmt::format("{{UiRect: {{_anchors: Fill}}, Canvas: {{}}, children: [{{UiRect: {{_size: [400, 100]}}, "
+                              "Image: {{{}}}}}]}}",
+                              row.fields));
+        display.Draw();
+        const Bitmap picture = display.Read();
+        const auto at = [&](int x) { return picture.At(picture.width() / 2 - 200 + x, picture.height() / 2); };
+        const Bitmap::Pixel red{255, 0, 0, 255};
+        const Bitmap::Pixel green{0, 255, 0, 255};
+        EXPECT_NE(at(row.redFrom - 8), red) << row.fields;
+        EXPECT_EQ(at(row.redFrom + 8), red) << row.fields;
+        EXPECT_EQ(at(row.redTo - 8), red) << row.fields;
+        EXPECT_EQ(at(row.redTo + 8), green) << row.fields;
+        DestroyImmediate(canvas);
+    }
+}
+
+}  // namespace
+}  // namespace Platform
