@@ -19,11 +19,11 @@ using namespace Platform;
 constexpr int kTapFinger = 1000;
 constexpr int kStickFinger = 1001;
 
+}  // namespace
+
 Vector2 CentreOf(const Component& component) {
     return component.GetComponent<UiRect>()->pixelBounds().center();
 }
-
-}  // namespace
 
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
@@ -69,20 +69,19 @@ std::optional<Vector2> Locate(const std::string& label) {
     return control ? std::optional{CentreOf(*control)} : std::nullopt;
 }
 
-bool IsReachable(const Vector2& pixel, Ref<Button> button) {
-    const UiHit hit = Ui::HitTest(pixel);
-    const Ref<Button> reached = hit.target ? hit.target->GetComponentInParent<Button>() : nullptr;
-    return hit.isInteractable && reached && (!button || reached == button);
+std::vector<Ref<Button>> ReachableButtons() {
+    std::vector<Ref<Button>> buttons = World::FindAll<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) {
+        const UiHit hit = Ui::HitTest(CentreOf(*button));
+        return !hit.isInteractable || !hit.target || hit.target->GetComponentInParent<Button>() != button;
+    });
+    return buttons;
 }
 
-std::optional<Vector2> AnyButton(RandomGenerator& random) {
-    std::vector<Vector2> pixels;
-    for (const Ref<Button>& button : World::FindAll<Button>()) {
-        if (const Vector2 pixel = button->GetComponent<UiRect>()->pixelBounds().center(); IsReachable(pixel, button)) {
-            pixels.push_back(pixel);
-        }
+void TapAnyButton(Playthrough& game) {
+    if (const std::vector<Ref<Button>> buttons = ReachableButtons(); !buttons.empty()) {
+        Tap(game, CentreOf(*buttons[game.random().Next(static_cast<int>(buttons.size()))]));
     }
-    return pixels.empty() ? std::nullopt : std::optional(pixels[random.Next(static_cast<int>(pixels.size()))]);
 }
 
 void Tap(Playthrough& game, const Vector2& pixel) {

@@ -11,7 +11,8 @@
 
 namespace Platform {
 class Button;
-}
+class Component;
+}  // namespace Platform
 
 namespace Playtest {
 
@@ -27,11 +28,14 @@ Platform::Ref<Platform::UiRect> FindControl(const std::string& label);
 /// The pixel in the middle of that.
 std::optional<Platform::Vector2> Locate(const std::string& label);
 
-/// Whether a finger there would press a button, or that one.
-bool IsReachable(const Platform::Vector2& pixel, Platform::Ref<Platform::Button> button = {});
+/// Of a UI object, in pixels.
+Platform::Vector2 CentreOf(const Platform::Component& component);
 
-/// The middle of one of the buttons that a finger can press now.
-std::optional<Platform::Vector2> AnyButton(Platform::RandomGenerator& random);
+/// Those that a finger on their middle would press now.
+std::vector<Platform::Ref<Platform::Button>> ReachableButtons();
+
+/// One of those at random, if there is any.
+void TapAnyButton(Playthrough& game);
 
 /// A finger goes down there, and up a frame later.
 void Tap(Playthrough& game, const Platform::Vector2& pixel);

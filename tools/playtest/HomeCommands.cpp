@@ -9,7 +9,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenRunner.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Ui.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Fingers.h"
@@ -32,13 +33,17 @@ bool IsAtHomeWithNothingOverIt() {
            !target->sceneObject()->isKeptAcrossScenes();
 }
 
-std::optional<Vector2> ButtonThatLeadsHome() {
-    for (const char* label : {"Close", "Home", "CloseButton", "SettingsButton"}) {
-        if (const std::optional<Vector2> pixel = Locate(label); pixel && IsReachable(*pixel)) {
-            return pixel;
+Ref<Button> ButtonThatLeadsHome() {
+    const std::vector<Ref<Button>> buttons = ReachableButtons();
+    for (const char* wanted : {"Close", "Home", "CloseButton", "SettingsButton"}) {
+        for (const Ref<Button>& button : buttons) {
+            const Ref<Label> label = button->GetComponentInChildren<Label>();
+            if (button->name() == wanted || (label && label->text() == wanted)) {
+                return button;
+            }
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 void GoHome(Playthrough& game, double seconds) {
@@ -46,9 +51,10 @@ void GoHome(Playthrough& game, double seconds) {
         if (waited > seconds) {
             throw std::runtime_error("there is no way home from " + World::activeScene().name);
         }
-        const std::optional<Vector2> leading = ButtonThatLeadsHome();
-        if (const std::optional<Vector2> pixel = leading ? leading : AnyButton(game.random())) {
-            Tap(game, *pixel);
+        if (const Ref<Button> leading = ButtonThatLeadsHome()) {
+            Tap(game, CentreOf(*leading));
+        } else {
+            TapAnyButton(game);
         }
         game.RunSeconds(kSecondsBetweenTaps);
     }

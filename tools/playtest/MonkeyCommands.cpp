@@ -67,9 +67,7 @@ private:
     /// Often several in a row, faster than screens can open and close.
     void TapButtons() {
         do {
-            if (const std::optional<Vector2> pixel = AnyButton(_random)) {
-                Tap(_game, *pixel);
-            }
+            TapAnyButton(_game);
         } while (_random.Next(3) == 0);
     }
 
