@@ -12,7 +12,6 @@ namespace {
 struct Key {
     bool isDown = false;
     bool wasPressed = false;
-    bool wasReleased = false;
 };
 
 struct KeyState {
@@ -51,10 +50,6 @@ bool Input::IsKeyDown(std::string_view key) {
 
 bool Input::WasKeyPressed(std::string_view key) {
     return KeyNamed(key).wasPressed;
-}
-
-bool Input::WasKeyReleased(std::string_view key) {
-    return KeyNamed(key).wasReleased;
 }
 
 Vector3 Input::acceleration() {
@@ -121,7 +116,7 @@ void Input::PushKey(std::string key, bool isDown) {
     Key& next = State().keys[std::move(key)].next;
     if (isDown != next.isDown) {
         next.isDown = isDown;
-        (isDown ? next.wasPressed : next.wasReleased) = true;
+        next.wasPressed |= isDown;
     }
 }
 

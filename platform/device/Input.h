@@ -26,9 +26,8 @@ public:
 
     static bool IsKeyDown(std::string_view key);
 
-    /// Whether the key went down, or up, since the last frame. A quick tap does both in one frame.
+    /// Whether the key went down since the last frame, even if it is up again.
     static bool WasKeyPressed(std::string_view key);
-    static bool WasKeyReleased(std::string_view key);
 
     /// In multiples of gravity; zero without a sensor.
     static Vector3 acceleration();

@@ -35,12 +35,6 @@ bool NextPhysicsStep::IsOver() {
     return Clock::isInPhysicsStep() && Clock::time() > _time;
 }
 
-Flow<> Until(std::function<bool()> condition) {
-    while (!condition()) {
-        co_await NextFrame();
-    }
-}
-
 Flow<> UntilEnded(FlowHandle flow) {
     while (flow.isRunning()) {
         co_await NextFrame();

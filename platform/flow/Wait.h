@@ -3,7 +3,6 @@
 // What a flow can wait for.
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/flow/Flow.h"
 
@@ -72,9 +71,6 @@ public:
 private:
     double _time;
 };
-
-/// Until the condition holds, which may be at once; it is asked once a frame.
-Flow<> Until(std::function<bool()> condition);
 
 /// Until a flow that runs by itself has ended, in whichever way. Cancelling the waiter leaves that flow running.
 Flow<> UntilEnded(FlowHandle flow);

@@ -18,8 +18,4 @@ inline Vector3 MultiplyPoint(const Matrix& matrix, const Vector3& point) {
     return Vector3{matrix * Vector4{point, 1.f}};
 }
 
-inline Vector3 MultiplyVector(const Matrix& matrix, const Vector3& vector) {
-    return Vector3{matrix * Vector4{vector, 0.f}};
-}
-
 }  // namespace Platform

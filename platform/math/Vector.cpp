@@ -23,11 +23,6 @@ float Angle(const Vector3& a, const Vector3& b) {
     return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kDegreesPerRadian;
 }
 
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxStep) {
-    const float distance = Distance(current, target);
-    return distance <= maxStep || distance == 0.f ? target : current + (target - current) * (maxStep / distance);
-}
-
 Vector3 Perpendicular(const Vector3& vector) {
     const Vector3 level = Normalized(Cross(kUp, Normalized(vector)));
     return level == Vector3{} ? kRight : level;

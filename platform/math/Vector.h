@@ -63,18 +63,12 @@ Vector ClampLength(const Vector& vector, float maxLength) {
     return length > maxLength ? vector * (maxLength / length) : vector;
 }
 
-inline bool IsFinite(const Vector3& vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
 /// The part of `vector` along `direction`; zero when `direction` is.
 Vector3 Project(const Vector3& vector, const Vector3& direction);
 Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& normal);
 
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(const Vector3& a, const Vector3& b);
-
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxStep);
 
 /// Some direction of length 1 at a right angle to `vector`: level, where there is a choice.
 Vector3 Perpendicular(const Vector3& vector);

@@ -21,7 +21,6 @@ public:
     static void Describe(Fields<Body>& fields);
 
     float mass() const { return _mass; }
-    bool useGravity() const { return _useGravity; }
 
     bool isKinematic() const { return _isKinematic; }
 
@@ -37,9 +36,6 @@ public:
 
     const Vector3& velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity);
-
-    /// Radians a second, about the world's axes.
-    const Vector3& angularVelocity() const { return _angularVelocity; }
 
     /// Of a point in the world that is fixed to the body.
     Vector3 VelocityAt(const Vector3& point) const;
@@ -85,8 +81,8 @@ private:
     Driver _driver = Driver::Physics;
     SteppedPose _pose;
     Vector3 _velocity;
-    Vector3 _angularVelocity;
-    Vector3 _angularImpulse;  ///< Waits for the next step, which knows the inertia.
+    Vector3 _angularVelocity;  ///< Radians a second, about the world's axes.
+    Vector3 _angularImpulse;   ///< Waits for the next step, which knows the inertia.
     std::optional<Vector3> _centerOfMass;
     std::vector<Collider*> _colliders;  ///< The enabled ones.
 };

@@ -80,12 +80,6 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Add("_size", &BoxCollider::_size);
 }
 
-void BoxCollider::SetBox(const Vector3& center, const Vector3& size) {
-    _center = center;
-    _size = size;
-    Reshape();
-}
-
 ConvexShape BoxCollider::BuildShape(const Vector3& scale) const {
     return ConvexShape::Box(_size * scale / 2.f);
 }
@@ -121,11 +115,6 @@ ConvexShape CapsuleCollider::BuildShape(const Vector3& scale) const {
 void ConvexCollider::Describe(Fields<ConvexCollider>& fields) {
     fields.Base<Collider>();
     fields.Add("_points", &ConvexCollider::_points);
-}
-
-void ConvexCollider::SetPoints(std::vector<Vector3> points) {
-    _points = std::move(points);
-    Reshape();
 }
 
 ConvexShape ConvexCollider::BuildShape(const Vector3& scale) const {

@@ -84,7 +84,6 @@ public:
 
     const Vector3& size() const { return _size; }
     const Vector3& center() const { return _center; }
-    void SetBox(const Vector3& center, const Vector3& size);
 
 private:
     ConvexShape BuildShape(const Vector3& scale) const override;
@@ -126,8 +125,6 @@ private:
 class ConvexCollider final : public Collider {
 public:
     static void Describe(Fields<ConvexCollider>& fields);
-
-    void SetPoints(std::vector<Vector3> points);
 
 private:
     ConvexShape BuildShape(const Vector3& scale) const override;

@@ -57,7 +57,6 @@ public:
     Vector3 up() const { return rotation() * kUp; }
     Vector3 forward() const { return rotation() * kForward; }
     void SetForward(const Vector3& forward) { SetRotation(LookRotation(forward)); }
-    void LookAt(const Vector3& point, const Vector3& up = kUp) { SetRotation(LookRotation(point - position(), up)); }
 
     /// Turns by Euler angles about its own axes.
     void Rotate(const Vector3& angles) { SetLocalRotation(_localRotation * FromEuler(angles)); }

@@ -9,22 +9,15 @@
 namespace Platform {
 namespace {
 
-template <class Predicate>
-SceneObject* FindActive(const SceneObject& parent, const Predicate& matches) {
+SceneObject* FindActive(const SceneObject& parent, std::string_view name) {
     for (const auto& child : parent.children()) {
         if (child->activeSelf()) {
-            if (SceneObject* found = matches(*child) ? child.get() : FindActive(*child, matches)) {
+            if (SceneObject* found = child->name() == name ? child.get() : FindActive(*child, name)) {
                 return found;
             }
         }
     }
     return nullptr;
-}
-
-template <class Predicate>
-SceneObject* FindActive(const Predicate& matches) {
-    SceneObject* survivor = FindActive(World::survivorRoot(), matches);
-    return survivor ? survivor : FindActive(World::sceneRoot(), matches);
 }
 
 int CountBelow(const SceneObject& parent) {
@@ -70,12 +63,9 @@ Event<const Scene&, const Scene&>& World::eventActiveSceneChanged() {
     return state().eventActiveSceneChanged;
 }
 
-Ref<SceneObject> World::FindWithTag(std::string_view tag) {
-    return FindActive([tag](const SceneObject& object) { return object.tag() == tag; });
-}
-
 Ref<SceneObject> World::FindNamed(std::string_view name) {
-    return FindActive([name](const SceneObject& object) { return object.name() == name; });
+    SceneObject* survivor = FindActive(survivorRoot(), name);
+    return survivor ? survivor : FindActive(sceneRoot(), name);
 }
 
 SceneObject& World::sceneRoot() {

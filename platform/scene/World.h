@@ -33,8 +33,7 @@ public:
         return found;
     }
 
-    /// The first active object with that tag, or that name.
-    static Ref<SceneObject> FindWithTag(std::string_view tag);
+    /// The first active object of that name.
     static Ref<SceneObject> FindNamed(std::string_view name);
 
     /// The unseen objects whose children are the top objects.

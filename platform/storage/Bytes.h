@@ -22,8 +22,6 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : _rest(bytes) {}
 
-    size_t remaining() const { return _rest.size(); }
-
     std::string_view Take(size_t count) {
         if (count > _rest.size()) {
             throw std::runtime_error("the data ends too early");

@@ -14,11 +14,6 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("_layer", &Canvas::_layer);
 }
 
-void Canvas::SetLayer(CanvasLayer layer) {
-    _layer = layer;
-    UiTree::current().MarkUnsorted();
-}
-
 void Canvas::OnEnable() {
     UiTree::current().MarkUnsorted();
 }

@@ -22,7 +22,6 @@ public:
     static void Describe(Fields<Canvas>& fields);
 
     CanvasLayer layer() const { return _layer; }
-    void SetLayer(CanvasLayer layer);
 
 private:
     void OnEnable() override;

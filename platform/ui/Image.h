@@ -31,7 +31,6 @@ public:
     /// How much of it shows, from 0 to 1.
     float fill() const { return _fill; }
     void SetFill(float fill) { _fill = Clamp01(fill); }
-    void SetRadius(float radius) { _radius = radius; }
 
     void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
 

@@ -25,10 +25,6 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Method("SetText", &Label::SetText);
 }
 
-Vector2 Label::extent() const {
-    return LaidOutIn(uiRect()->size()).extent();
-}
-
 void Label::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
     const TextLayout& layout = LaidOutIn(rect.size());
     const Vector2 corner = rect.min() + (rect.size() - layout.extent()) * _alignment;

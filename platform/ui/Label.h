@@ -15,11 +15,7 @@ public:
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
-    float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
-
-    /// What the text takes up in its rectangle as that is now, which may be more than the rectangle.
-    Vector2 extent() const;
 
     void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
 

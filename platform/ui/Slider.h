@@ -19,8 +19,6 @@ public:
     /// Raised when the value changes, by a finger or by code.
     WiredEvent<float>& onValueChanged() { return _onValueChanged; }
 
-    float minValue() const { return _minValue; }
-    float maxValue() const { return _maxValue; }
     void SetRange(float min, float max);
 
     float value() const { return _value; }

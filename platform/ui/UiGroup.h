@@ -17,7 +17,6 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     /// When false, fingers pass through to what lies below.
-    bool takesTouches() const { return _takesTouches; }
     void SetTakesTouches(bool takesTouches) { _takesTouches = takesTouches; }
 
     void Modify(UiState& state) const override;

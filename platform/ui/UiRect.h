@@ -59,7 +59,6 @@ public:
     void SetAnchors(const UiAnchors& anchors);
 
     /// The point that it turns and scales about, as a fraction of itself.
-    const Vector2& pivot() const { return _pivot; }
     void SetPivot(const Vector2& pivot);
 
     Vector2 anchoredPosition() const { return Vector2{anchoredPosition3D()}; }
