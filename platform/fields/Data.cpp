@@ -1,7 +1,8 @@
 #include "platform/fields/Data.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -117,6 +118,14 @@ const std::vector<Data>& Data::AsMap() const {
         FailExpecting("a map of names and values");
     }
     return items;
+}
+
+int Data::AsChoice(const std::vector<std::string>& names) const {
+    const auto found = std::ranges::find(names, text);
+    if (found == names.end()) {
+        FailExpecting(fmt::format("one of {}", fmt::join(names, ", ")));
+    }
+    return static_cast<int>(found - names.begin());
 }
 
 void Data::Fail(std::string_view message) const {

@@ -57,6 +57,9 @@ struct Data {
     const std::vector<Data>& AsList() const;
     const std::vector<Data>& AsMap() const;
 
+    /// Which of the names it is, counting from 0. Any other value throws a `DataError` that lists them.
+    int AsChoice(const std::vector<std::string>& names) const;
+
     /// Throws a `DataError` that starts with this value's file and line.
     [[noreturn]] void Fail(std::string_view message) const;
 

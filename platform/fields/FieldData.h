@@ -9,6 +9,17 @@
 
 namespace Platform {
 
+/// The value of a field, given its address, as the C++ type that goes with its `ValueType::Kind`.
+template <class V>
+const V& As(const void* value) {
+    return *static_cast<const V*>(value);
+}
+
+template <class V>
+void Store(void* value, V read) {
+    *static_cast<V*>(value) = std::move(read);
+}
+
 /// Finds what a name in a data file stands for. Both throw a `DataError` when it stands for nothing suitable.
 class ReferenceResolver {
 public:

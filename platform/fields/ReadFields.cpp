@@ -10,11 +10,6 @@ namespace {
 
 using Kind = ValueType::Kind;
 
-template <class V>
-void Store(void* value, const V& read) {
-    *static_cast<V*>(value) = read;
-}
-
 template <class Named>
 std::string ListNames(std::span<const Named> all) {
     std::string names;

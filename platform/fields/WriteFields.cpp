@@ -8,11 +8,6 @@ namespace {
 
 using Kind = ValueType::Kind;
 
-template <class V>
-const V& As(const void* value) {
-    return *static_cast<const V*>(value);
-}
-
 template <class Vector>
 Data WriteVector(const Vector& vector) {
     Data list = Data::List();

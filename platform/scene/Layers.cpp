@@ -1,9 +1,5 @@
 #include "platform/scene/Layers.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "platform/core/RunState.h"
 #include "platform/fields/Data.h"
 
@@ -14,14 +10,6 @@ struct Names {
     std::vector<std::string> layers;
     std::vector<std::string> tags;
 };
-
-int IndexIn(const std::vector<std::string>& names, const Data& name) {
-    const auto found = std::ranges::find(names, name.text);
-    if (found == names.end()) {
-        name.FailExpecting(fmt::format("one of {}", fmt::join(names, ", ")));
-    }
-    return static_cast<int>(found - names.begin());
-}
 
 }  // namespace
 
@@ -34,11 +22,11 @@ int Layers::Index(std::string_view name) {
 }
 
 int Layers::ReadLayer(const Data& name) {
-    return IndexIn(RunState<Names>::Get().layers, name);
+    return name.AsChoice(RunState<Names>::Get().layers);
 }
 
 const std::string& Layers::ReadTag(const Data& name) {
-    IndexIn(RunState<Names>::Get().tags, name);
+    name.AsChoice(RunState<Names>::Get().tags);
     return name.text;
 }
 

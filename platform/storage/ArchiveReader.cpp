@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/fields/Type.h"
+#include "platform/fields/FieldData.h"
 #include "platform/math/Rotation.h"
 #include "platform/storage/Archive.h"
 #include "platform/storage/private/ArchiveFormat.h"
@@ -15,11 +15,6 @@ using Kind = ValueType::Kind;
 
 /// References let a small file describe a huge tree. An honest one never comes near this much work for each byte.
 constexpr size_t kWorkPerByte = 8;
-
-template <class V>
-void Store(void* value, V read) {
-    *static_cast<V*>(value) = std::move(read);
-}
 
 void Require(bool condition, const Entry& entry) {
     if (!condition) {

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "platform/fields/Type.h"
+#include "platform/fields/FieldData.h"
 #include "platform/math/Rotation.h"
 #include "platform/storage/Archive.h"
 #include "platform/storage/Bytes.h"
@@ -10,11 +10,6 @@ namespace Platform::Archive {
 namespace {
 
 using Kind = ValueType::Kind;
-
-template <class V>
-const V& As(const void* value) {
-    return *static_cast<const V*>(value);
-}
 
 /// An empty name makes an entry without one.
 class Writer {

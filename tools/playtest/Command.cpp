@@ -59,11 +59,7 @@ float Arguments::Number(size_t index) const {
 }
 
 int Arguments::Choice(size_t index, const std::vector<std::string>& choices) const {
-    const auto found = std::ranges::find(choices, Text(index));
-    if (found == choices.end()) {
-        Data::Text(Text(index)).FailExpecting(fmt::format("one of {}", fmt::join(choices, ", ")));
-    }
-    return static_cast<int>(found - choices.begin());
+    return Data::Text(Text(index)).AsChoice(choices);
 }
 
 Command::Command(const std::string& name, Run run) {
