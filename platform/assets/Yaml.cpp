@@ -8,6 +8,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -122,6 +123,14 @@ Data ParseYaml(const std::string& text, const std::string& fileName) {
         throw DataError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }
     return builder.TakeDocument();
+}
+
+Data ReadYamlFile(const std::string& path) {
+    std::ostringstream text;
+    if (!(text << std::ifstream(path).rdbuf())) {
+        throw DataError(path + ": there is no such file, or nothing in it");
+    }
+    return ParseYaml(text.str(), path);
 }
 
 }  // namespace Platform

@@ -1,7 +1,6 @@
 #include "tests/support/EngineTest.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/Template.h"
@@ -11,10 +10,7 @@ namespace Testing {
 
 using namespace Platform;
 
-EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "sevenfold-test-XXXXXX") {
-    if (!mkdtemp(dataFolder.data())) {
-        throw std::runtime_error("cannot make " + dataFolder);
-    }
+EngineTest::EngineTest() {
     Log::Clear();
     Log::SetSink([this](const LogLine& line) {
         if (line.level == LogLevel::Error) {
@@ -30,8 +26,6 @@ EngineTest::~EngineTest() {
     for (const std::string& error : _errors) {
         ADD_FAILURE() << "logged: " << error;
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
 }
 
 void EngineTest::Relaunch() {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/TemporaryFolder.h"
 
 namespace Testing {
 
@@ -35,8 +36,9 @@ protected:
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();
 
+    const Platform::TemporaryFolder temporaryFolder;
+    const std::string dataFolder = temporaryFolder.path();
     std::optional<Platform::Engine> engine;
-    std::string dataFolder;
     int framesPerSecond = 60;
     uint64_t seed = 1;                  ///< For the next `Relaunch`.
     int64_t wallClock = 1'800'000'000;  ///< Likewise.

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
 #include "platform/core/Log.h"
 #include "platform/host/OffscreenDisplay.h"
 #include "platform/scene/World.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "tools/bench/Allocations.h"
 #include "tools/playtest/autoplay/Strategy.h"
 
@@ -32,18 +32,17 @@ double SecondsOf(const Work& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Playthrough::Options NewPlayer(const std::string& scene) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sevenfold-bench";
-    std::filesystem::remove_all(folder);
+Playthrough::Options NewPlayer(const TemporaryFolder& saves, const std::string& scene) {
     Log::SetSink([](const LogLine&) {});
-    return {.engine = {.assets = SOURCE_DIR "/assets", .persistentData = folder, .seed = 1, .virtualClock = 0},
+    return {.engine = {.assets = SOURCE_DIR "/assets", .persistentData = saves.path(), .seed = 1, .virtualClock = 0},
             .scene = scene};
 }
 
 /// Plays the mode to its first result. `runFrame` runs each frame.
 template <class RunFrame>
 void Play(const std::string& scene, const RunFrame& runFrame) {
-    Playthrough game(NewPlayer(scene));
+    const TemporaryFolder saves;
+    Playthrough game(NewPlayer(saves, scene));
     game.RunSeconds(1.);
     const auto strategy = Playtest::Strategy::ForScene(scene, game);
     for (int frame = 0; frame < kMostFrames && strategy->result() == Playtest::Result::Playing; ++frame) {
@@ -99,7 +98,8 @@ void Frame(benchmark::State& state, const std::string& scene) {
 /// From the files to a scene that has woken and run its first frame, coming from the home screen.
 void Build(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
-        Playthrough game(NewPlayer("Game"));
+        const TemporaryFolder saves;
+        Playthrough game(NewPlayer(saves, "Game"));
         game.RunFrame();
         state.SetIterationTime(SecondsOf([&] {
             SceneLoad::LoadNow(scene);

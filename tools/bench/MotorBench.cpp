@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/private/BulletMath.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "tools/bench/Allocations.h"
 
 namespace {
@@ -73,7 +73,8 @@ std::vector<Block> MakeBlocks() {
 /// Runs a scene, first to see how deep its capsules sink into the blocks, then against the clock.
 template <class Scene>
 void Measure(benchmark::State& state) {
-    const Engine engine({.assets = SOURCE_DIR "/assets", .persistentData = std::filesystem::temp_directory_path()});
+    const TemporaryFolder saves;
+    const Engine engine({.assets = SOURCE_DIR "/assets", .persistentData = saves.path()});
     const std::vector<Block> blocks = MakeBlocks();
     Scene scene(blocks);
 

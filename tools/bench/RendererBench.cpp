@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "platform/assets/Assets.h"
 #include "platform/assets/Template.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/OffscreenDisplay.h"
+#include "platform/storage/TemporaryFolder.h"
 
 namespace {
 
@@ -34,9 +33,8 @@ children:
 )";
 
 void DrawBoxesAndUi(benchmark::State& state, PictureQuality quality) {
-    Engine engine({.assets = SOURCE_DIR "/assets",
-                   .persistentData = std::filesystem::temp_directory_path() / "sevenfold-bench",
-                   .virtualClock = 0});
+    const TemporaryFolder saves;
+    Engine engine({.assets = SOURCE_DIR "/assets", .persistentData = saves.path(), .virtualClock = 0});
     Assets::AddText("Boxes", kScene);
     Instantiate(Assets::Load<Template>("Boxes"));
     engine.Frame(1. / 60.);

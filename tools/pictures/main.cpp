@@ -8,8 +8,6 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/assets/Yaml.h"
 #include "platform/core/Log.h"
@@ -17,6 +15,7 @@
 #include "platform/fields/FieldData.h"
 #include "platform/fields/Fields.h"
 #include "platform/host/OffscreenDisplay.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "tools/pictures/PictureOrder.h"
 
 using namespace Platform;
@@ -25,11 +24,7 @@ using Pictures::PictureOrder;
 namespace {
 
 std::vector<PictureOrder> ReadList(const std::string& file) {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file).rdbuf())) {
-        throw std::runtime_error(file + ": cannot be read");
-    }
-    const Data list = ParseYaml(text.str(), file);
+    const Data list = ReadYamlFile(file);
     const Data* pictures = list.Find("pictures");
     if (!pictures) {
         list.Fail("a list needs pictures:");
@@ -47,9 +42,8 @@ std::vector<PictureOrder> ReadList(const std::string& file) {
 
 void Fulfil(const PictureOrder& order, OffscreenDisplay& display) {
     const std::filesystem::path assets = SOURCE_DIR "/assets";
-    const std::filesystem::path saves = SOURCE_DIR "/build/pictures-data";
-    std::filesystem::remove_all(saves);
-    Engine engine({.assets = assets, .persistentData = saves, .seed = 1, .virtualClock = 0});
+    const TemporaryFolder saves;
+    Engine engine({.assets = assets, .persistentData = saves.path(), .seed = 1, .virtualClock = 0});
     const std::filesystem::path file = assets / order.file;
     std::filesystem::create_directories(file.parent_path());
     order.Draw(engine, display).SavePng(file);

@@ -1,11 +1,9 @@
 // Commands that do to the game what a device does: time, fingers, keys, the life cycle.
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/core/Paths.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Files.h"
 #include "tools/playtest/Command.h"
 
 namespace Playtest {
@@ -44,11 +42,7 @@ const Command kResize("resize", [](Playthrough&, const Arguments& arguments, Dat
 
 /// Writes a file in the data folder, to set up the next launch.
 const Command kWrite("write", [](Playthrough&, const Arguments& arguments, Data&) {
-    const std::filesystem::path file = Paths::current().persistentData + "/" + arguments.Text(0);
-    std::filesystem::create_directories(file.parent_path());
-    if (!(std::ofstream(file) << arguments.Text(1) << std::flush)) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    Files::Write(Paths::current().persistentData + "/" + arguments.Text(0), arguments.Text(1));
 });
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include <cstdlib>
 #include <cxxopts.hpp>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "platform/core/Log.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "tools/playtest/Command.h"
 
 namespace Playtest {
@@ -51,14 +50,6 @@ Playthrough::Options ReadOptions(const cxxopts::ParseResult& given) {
     return options;
 }
 
-std::string MakeTemporaryFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "sevenfold-playtest-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        throw std::runtime_error("cannot make " + folder);
-    }
-    return folder;
-}
-
 /// False when a command failed and ended the script.
 bool Play(const Playthrough::Options& options, std::istream& commands, bool stopsAtFailure) {
     Playthrough game(options);
@@ -75,14 +66,9 @@ bool Play(const Playthrough::Options& options, std::istream& commands, bool stop
 }
 
 int Run(Playthrough::Options options, const cxxopts::ParseResult& given) {
-    const bool isTemporary = !given.count("data-dir");
-    options.engine.persistentData = isTemporary ? MakeTemporaryFolder() : given["data-dir"].as<std::string>();
-    const ScopeExit tidy([&] {
-        std::error_code ignored;
-        if (isTemporary) {
-            std::filesystem::remove_all(options.engine.persistentData, ignored);
-        }
-    });
+    std::optional<TemporaryFolder> temporary;
+    options.engine.persistentData =
+        given.count("data-dir") ? given["data-dir"].as<std::string>() : temporary.emplace().path();
 
     std::ifstream script;
     if (given.count("script")) {

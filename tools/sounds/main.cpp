@@ -30,11 +30,7 @@ void MakeClip(const Recipe& recipe, const std::string& folder) {
 }
 
 void MakeClips(const std::string& recipeFile, const std::string& folder) {
-    const std::optional<std::string> text = Files::Read(recipeFile);
-    if (!text) {
-        throw DataError(recipeFile + ": there is no such file");
-    }
-    const Data recipes = ParseYaml(*text, recipeFile);
+    const Data recipes = ReadYamlFile(recipeFile);
     for (const Data& entry : recipes.AsList()) {
         Recipe recipe;
         ReadFields(entry, TypeOf<Recipe>(), &recipe);

@@ -10,7 +10,6 @@
 #include "platform/assets/Yaml.h"
 #include "platform/motor/Motor.h"
 #include "platform/scene/World.h"
-#include "platform/storage/Files.h"
 
 namespace Playtest {
 
@@ -70,9 +69,8 @@ Waypoints ShortestWayOn(Waypoints way, float length, float& shortest) {
 }  // namespace
 
 Route Route::Load(const std::string& name) {
-    const std::string file = ROUTES_FOLDER "/" + name + ".yaml";
     Route route;
-    const Data stops = ParseYaml(Files::Read(file).value_or(""), file);
+    const Data stops = ReadYamlFile(ROUTES_FOLDER "/" + name + ".yaml");
     for (const Data& entry : stops.AsList()) {
         Stop& stop = route._stops.emplace_back();
         if (entry.isList()) {
