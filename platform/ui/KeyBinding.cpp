@@ -19,7 +19,7 @@ bool AnyDown(const std::vector<std::string>& keys) {
 }
 
 Pointer PointerOn(const KeyBinding& binding) {
-    return {.finger = kKeyFinger, .position = binding.GetComponent<UiRect>()->pixelBounds().center()};
+    return {.finger = kKeyFinger, .position = binding.GetComponent<UiRect>()->pixelCenter()};
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ public:
 
     /// The upright box around it, in the screen's pixels.
     Rect pixelBounds() const;
+    Vector2 pixelCenter() const { return pixelBounds().center(); }
     Vector2 PixelToLocal(const Vector2& pixel) const;
     Vector2 LocalToPixel(const Vector2& local) const;
     bool ContainsPixel(const Vector2& pixel) const;

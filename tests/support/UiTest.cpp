@@ -13,7 +13,7 @@ namespace Testing {
 using namespace Platform;
 
 Vector2 UiTest::Centre(std::string_view name) {
-    return World::FindNamed(name)->GetComponent<UiRect>()->pixelBounds().center();
+    return World::FindNamed(name)->GetComponent<UiRect>()->pixelCenter();
 }
 
 std::vector<std::string> UiTest::Texts() {
@@ -56,7 +56,7 @@ void UiTest::TapText(const std::string& text) {
     if (!topmost) {
         throw std::runtime_error("no label reads " + text);
     }
-    Tap(topmost->uiRect()->pixelBounds().center());
+    Tap(topmost->uiRect()->pixelCenter());
 }
 
 void UiTest::Key(const std::string& key, bool isDown) {

@@ -13,8 +13,6 @@ using Platform::Data;
 
 namespace {
 
-constexpr float kPatienceSeconds = 30.f;
-
 std::map<std::string, Command::Run>& Commands() {
     static std::map<std::string, Command::Run> commands;
     return commands;
@@ -80,9 +78,8 @@ Data Command::RunLine(Playthrough& game, const std::string& line) {
     return reply;
 }
 
-void Await(Playthrough& game, const std::function<bool()>& condition, const std::string& what,
-           const Arguments& arguments, size_t secondsIndex) {
-    if (!game.RunUntil(condition, arguments.Number(secondsIndex, kPatienceSeconds))) {
+void Await(Playthrough& game, const std::string& what, float seconds, const std::function<bool()>& condition) {
+    if (!game.RunUntil(condition, seconds)) {
         throw std::runtime_error("timed out waiting for " + what);
     }
 }

@@ -18,6 +18,9 @@ public:
     float Number(size_t index) const;
     float Number(size_t index, float fallback) const { return index < count() ? Number(index) : fallback; }
 
+    /// How long to wait: a number of seconds, 30 when it is left out.
+    float Patience(size_t index) const { return Number(index, 30.f); }
+
     /// Which of the choices the word is.
     int Choice(size_t index, const std::vector<std::string>& choices) const;
 
@@ -39,9 +42,7 @@ struct Command {
     static Platform::Data RunLine(Playthrough& game, const std::string& line);
 };
 
-/// Runs until the condition holds, for as many seconds as the argument at `secondsIndex` says or else 30, and fails
-/// with "timed out waiting for <what>".
-void Await(Playthrough& game, const std::function<bool()>& condition, const std::string& what,
-           const Arguments& arguments, size_t secondsIndex = 1);
+/// Runs until the condition holds, or fails with "timed out waiting for <what>".
+void Await(Playthrough& game, const std::string& what, float seconds, const std::function<bool()>& condition);
 
 }  // namespace Playtest

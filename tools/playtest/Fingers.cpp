@@ -22,7 +22,7 @@ constexpr int kStickFinger = 1001;
 }  // namespace
 
 Vector2 CentreOf(const Component& component) {
-    return component.GetComponent<UiRect>()->pixelBounds().center();
+    return component.GetComponent<UiRect>()->pixelCenter();
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -20,7 +20,7 @@ bool HasSettled(Ref<UiRect> control) {
         return false;
     }
     const Ref<UiGroup> group = control->GetComponentInParent<UiGroup>();
-    const UiHit hit = Ui::HitTest(control->pixelBounds().center());
+    const UiHit hit = Ui::HitTest(control->pixelCenter());
     return (!group || group->interactable()) && (!hit.target || hit.isInteractable);
 }
 
@@ -33,13 +33,11 @@ const Command kTexts("texts", [](Playthrough&, const Arguments&, Data& reply) {
 });
 
 const Command kUntilText("until text", [](Playthrough& game, const Arguments& arguments, Data&) {
-    Await(
-        game, [&] { return IsTextVisible(arguments.Text(0)); }, "the text", arguments);
+    Await(game, "the text", arguments.Patience(1), [&] { return IsTextVisible(arguments.Text(0)); });
 });
 
 const Command kUntilNoText("until no-text", [](Playthrough& game, const Arguments& arguments, Data&) {
-    Await(
-        game, [&] { return !IsTextVisible(arguments.Text(0)); }, "the text to go", arguments);
+    Await(game, "the text to go", arguments.Patience(1), [&] { return !IsTextVisible(arguments.Text(0)); });
 });
 
 const Command kTap("tap", [](Playthrough& game, const Arguments& arguments, Data&) {

@@ -39,7 +39,7 @@ Data FieldsOf(const Component& component) {
 
 Data PositionOf(const Component& component) {
     const Ref<UiRect> rect = component.GetComponent<UiRect>();
-    const Vector3 position = rect ? Vector3{rect->pixelBounds().center(), 0.f} : component.transform()->position();
+    const Vector3 position = rect ? Vector3{rect->pixelCenter(), 0.f} : component.transform()->position();
     return Data::List({Data::Number(position.x), Data::Number(position.y), Data::Number(position.z)});
 }
 
@@ -49,19 +49,18 @@ const Command kUntilScene("until scene", [](Playthrough& game, const Arguments& 
         const bool isLoading = SceneLoader::hasInstance() && SceneLoader::instance()->isTransiting();
         return World::activeScene().name == arguments.Text(0) && !isLoading;
     };
-    Await(game, isThere, "the scene", arguments);
+    Await(game, "the scene", arguments.Patience(1), isThere);
 });
 
 const Command kUntilComponent("until component", [](Playthrough& game, const Arguments& arguments, Data&) {
     const Type& type = TypeNamed(arguments.Text(0));
-    Await(
-        game, [&] { return !ComponentsOf(type, Search::Active).empty(); }, "the component", arguments);
+    Await(game, "the component", arguments.Patience(1), [&] { return !ComponentsOf(type, Search::Active).empty(); });
 });
 
 const Command kUntilNoComponent("until no-component", [](Playthrough& game, const Arguments& arguments, Data&) {
     const Type& type = TypeNamed(arguments.Text(0));
-    Await(
-        game, [&] { return ComponentsOf(type, Search::Active).empty(); }, "the component to go", arguments);
+    Await(game, "the component to go", arguments.Patience(1),
+          [&] { return ComponentsOf(type, Search::Active).empty(); });
 });
 
 /// For the arguments TYPE FIELD VALUE. The reply gets the last value seen.
@@ -81,13 +80,11 @@ bool AnyFieldHasValue(const Arguments& arguments, Data& reply) {
 }
 
 const Command kUntilField("until field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
-    Await(
-        game, [&] { return AnyFieldHasValue(arguments, reply); }, "the value", arguments, 3);
+    Await(game, "the value", arguments.Patience(3), [&] { return AnyFieldHasValue(arguments, reply); });
 });
 
 const Command kUntilNoField("until no-field", [](Playthrough& game, const Arguments& arguments, Data& reply) {
-    Await(
-        game, [&] { return !AnyFieldHasValue(arguments, reply); }, "the value to go", arguments, 3);
+    Await(game, "the value to go", arguments.Patience(3), [&] { return !AnyFieldHasValue(arguments, reply); });
 });
 
 const Command kFind("find", [](Playthrough&, const Arguments& arguments, Data& reply) {

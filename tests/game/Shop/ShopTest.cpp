@@ -30,7 +30,7 @@ struct SkinShop : Testing::ServicesTest {
     void TapCell(int index) {
         for (const Ref<ShopSkinCell>& cell : World::FindAll<ShopSkinCell>()) {
             if (cell->index() == index) {
-                Tap(cell->GetComponent<UiRect>()->pixelBounds().center());
+                Tap(cell->GetComponent<UiRect>()->pixelCenter());
                 return RunSeconds(0.5);
             }
         }

@@ -70,7 +70,7 @@ void Hands::Tap(const Vector2& pixel) {
 }
 
 void Hands::Tap(Ref<SceneObject> control) {
-    Tap(control->GetComponent<UiRect>()->pixelBounds().center());
+    Tap(control->GetComponent<UiRect>()->pixelCenter());
 }
 
 bool Hands::TapLabel(const std::string& label) {
