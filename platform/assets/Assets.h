@@ -10,6 +10,10 @@
 namespace Platform {
 
 /// The files under `assets/`. Each is read once, and what is loaded here stays for the run.
+///
+///     Instantiate(Assets::Load<Template>("Effects/Confetti"));
+///
+/// Game code rarely asks here: a `Ref` field that a data file fills in is loaded with that file.
 class Assets {
 public:
     /// Throws a `DataError` when the file is missing, wrong, or holds another kind of asset.

@@ -8,6 +8,8 @@ class AudioSource;
 
 /// Makes the playing `AudioSource`s heard, from where the main camera stands. Until an output is opened, and wherever
 /// none can be, they play on in silence.
+///
+///     Audio::OpenSpeakers();   // Once, after making the engine. From then on, work the sources.
 class Audio {
 public:
     /// False, after a line in the log, when there is no sound card.

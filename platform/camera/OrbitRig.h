@@ -4,6 +4,8 @@
 // surface: the x input goes round it and the y input up and down. Up is the followed transform's, so the picture stays
 // upright on a planet.
 //
+//     OrbitRig: {_camera: Camera, _follow: Head}   # Then, each frame: rig->SetInput(drag);
+//
 // The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
 // away again slowly.
 

@@ -5,6 +5,8 @@
 namespace Platform {
 
 /// The game's time, in seconds. Scaled time runs at `timeScale` and moves the world; unscaled time moves the screens.
+///
+///     _height += _speed * Clock::deltaTime();
 class Clock {
 public:
     static constexpr float kPhysicsStep = 0.02f;

@@ -19,6 +19,10 @@ struct Touch {
 };
 
 /// Fingers, keys and sensors, as they stand for this frame. Keys go by their SDL names: "Space", "Escape", "W", "F1".
+///
+///     if (Input::WasKeyPressed("Escape")) { ... }
+///
+/// Controls on the screen do not read it: the UI routes fingers and keys to them (see `Pointer.h` and `KeyBinding`).
 class Input {
 public:
     /// What the fingers did since the last frame, in order. A finger's moves are summed into one.

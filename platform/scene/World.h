@@ -11,6 +11,8 @@ struct Scene {
 };
 
 /// Every object there is: those of the active scene, and the survivors of scene changes.
+///
+///     Ref<Ball> ball = World::Find<Ball>();   // Once, when waking: it walks the whole tree.
 class World {
 public:
     static const Scene& activeScene();
