@@ -67,7 +67,7 @@ bool KeyBinding::IsReachable() const {
 
 void KeyBinding::Press() {
     _isPressed = true;
-    SendToHandlers(sceneObject(), &IPressHandler::OnPointerDown, PointerOn(*this));
+    SendToHandlers(sceneObject(), &IPressHandler::OnPointerDown, PointerOn(*this), &_pressHearers);
 }
 
 void KeyBinding::Release(bool clicks) {
@@ -76,7 +76,7 @@ void KeyBinding::Release(bool clicks) {
     }
     const Ref<SceneObject> control = sceneObject();
     const Pointer pointer = PointerOn(*this);
-    SendToHandlers(control, &IPressHandler::OnPointerUp, pointer);
+    SendEnd(_pressHearers, &IPressHandler::OnPointerUp, pointer);
     if (clicks) {
         SendToHandlers(control, &IPressHandler::OnPointerClick, pointer);
     }

@@ -37,6 +37,7 @@ private:
     Keys _up;
     Ref<SceneObject> _hint;  ///< Optional. Names the keys; shown only where there is no touch screen.
     bool _isPressed = false;
+    std::vector<Ref<Component>> _pressHearers;
     Vector2 _direction;
 };
 

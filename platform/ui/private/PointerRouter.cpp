@@ -52,10 +52,12 @@ void PointerRouter::Step() {
     for (const Touch& touch : Input::touches()) {
         Route(touch);
     }
-    // By index, because a key press may show or hide controls.
-    for (size_t index = 0; index < bindings.size(); ++index) {
-        KeyBinding& binding = *bindings[index];
-        RunGuarded(&binding, [&] { binding.ReadKeys(); });
+    // A key press may show or hide controls, and must not also work one that it has just shown.
+    _reading = bindings;
+    for (const Ref<KeyBinding>& binding : _reading) {
+        if (binding && binding->isActiveAndEnabled()) {
+            RunGuarded(binding.get(), [&] { binding->ReadKeys(); });
+        }
     }
 }
 
@@ -76,7 +78,7 @@ void PointerRouter::Route(const Touch& touch) {
 PointerRouter::Finger PointerRouter::Land(const Pointer& pointer) {
     Finger finger{Resolve(pointer.position), pointer.finger, pointer.position};
     Hover(finger, finger.pressed, pointer);
-    SendToHandlers(finger.pressed, &IPressHandler::OnPointerDown, pointer);
+    SendToHandlers(finger.pressed, &IPressHandler::OnPointerDown, pointer, &finger.pressHearers);
     return finger;
 }
 
@@ -87,25 +89,24 @@ void PointerRouter::Move(Finger& finger, const Pointer& pointer) {
             return;
         }
         if (stealsPress) {
-            SendToHandlers(std::exchange(finger.pressed, nullptr), &IPressHandler::OnPointerUp, pointer);
+            finger.pressed = nullptr;
+            SendEnd(finger.pressHearers, &IPressHandler::OnPointerUp, pointer);
         }
         if (!std::exchange(finger.isDragging, true)) {
-            SendToHandlers(finger.dragged, &IDragHandler::OnDragBegin, pointer);
+            SendToHandlers(finger.dragged, &IDragHandler::OnDragBegin, pointer, &finger.dragHearers);
         }
         SendToHandlers(finger.dragged, &IDragHandler::OnDrag, pointer);
     }
     Hover(finger, Resolve(pointer.position).pressed, pointer);
 }
 
-void PointerRouter::Lift(Finger finger, const Pointer& pointer, bool mayClick) {
+void PointerRouter::Lift(Finger& finger, const Pointer& pointer, bool mayClick) {
     const bool clicks = mayClick && Resolve(pointer.position).pressed == finger.pressed;
-    SendToHandlers(finger.pressed, &IPressHandler::OnPointerUp, pointer);
+    SendEnd(finger.pressHearers, &IPressHandler::OnPointerUp, pointer);
     if (clicks) {
         SendToHandlers(finger.pressed, &IPressHandler::OnPointerClick, pointer);
     }
-    if (finger.isDragging) {
-        SendToHandlers(finger.dragged, &IDragHandler::OnDragEnd, pointer);
-    }
+    SendEnd(finger.dragHearers, &IDragHandler::OnDragEnd, pointer);
     Hover(finger, nullptr, pointer);
 }
 

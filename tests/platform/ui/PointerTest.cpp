@@ -113,6 +113,42 @@ TEST_F(Pointers, AControlHiddenUnderAFingerStillHearsItLift) {
     EXPECT_EQ(Heard(), "enter down up exit ");
 }
 
+TEST_F(Pointers, TheLiftGoesToWhoeverHeardTheFingerLand) {
+    const Ref<PressRecorder> recorder = root->GetComponentInChildren<PressRecorder>();
+    recorder->SetEnabled(false);
+    Down(1, jump);
+    Down(2, stick->PixelFor({1.f, 0.f}));
+    recorder->SetEnabled(true);
+    stick->SetEnabled(false);
+    Up(1, nowhere);
+    Up(2, nowhere);
+    stick->SetEnabled(true);
+    EXPECT_THAT(Heard(), testing::Not(testing::HasSubstr("up")));
+    EXPECT_EQ(stick->deflection(), Vector2{});
+}
+
+TEST_F(Pointers, AKeyReachesTheControlsThatWereShowingWhenTheFrameBegan) {
+    const auto makeButton = [&](const std::string& keys) {
+        return Spawn("{UiRect: {_size: 100}, at: [300, 0], Image: {_isTarget: true}, Button: {}, PressRecorder: {}, " +
+                     keys + "}");
+    };
+    const Ref<SceneObject> open = makeButton("KeyBinding: {_press: [Escape]}");
+    const Ref<SceneObject> close = makeButton("KeyBinding: {_press: [Escape]}, active: false");
+    open->GetComponent<Button>()->onClick().Add(open.get(), [&] {
+        open->SetActive(false);
+        close->SetActive(true);
+    });
+    root->SetActive(false);  // Its keys are now read after those of `open`.
+    root->SetActive(true);
+
+    Input::PushKey("Escape", true);
+    Input::PushKey("Escape", false);
+    Key("Space", true);
+    EXPECT_EQ(Heard(), "down ");
+    EXPECT_TRUE(close->activeSelf());
+    EXPECT_EQ(close->GetComponent<PressRecorder>()->heard, "");
+}
+
 TEST_F(Pointers, KeysSteerTheStickAndShowThemselvesWithoutATouchScreen) {
     Key("W", true);
     Key("Right", true);
