@@ -43,6 +43,13 @@ Data UiAnchors::ToData() const {
     return Data::List({Data::Number(min.x), Data::Number(min.y), Data::Number(max.x), Data::Number(max.y)});
 }
 
+// Not in `OnDestroy`, which a rectangle that never woke does not hear. Another may have taken its place by now.
+UiRect::~UiRect() {
+    if (sceneObject() && !GetComponent<UiRect>()) {
+        transform()->SetAnchor(nullptr);
+    }
+}
+
 void UiRect::Describe(Fields<UiRect>& fields) {
     fields.Add("_anchors", &UiRect::_anchors);
     fields.Add("_size", &UiRect::_size);
@@ -137,10 +144,6 @@ void UiRect::OnEnable() {
 void UiRect::OnDisable() {
     UiTree::current().Remove(*this);
     Invalidate();
-}
-
-void UiRect::OnDestroy() {
-    transform()->SetAnchor(nullptr);
 }
 
 Vector3 UiRect::AnchorPoint() const {

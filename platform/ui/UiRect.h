@@ -36,6 +36,8 @@ class UiRect final : public Component, private TransformAnchor {
 public:
     static constexpr float kScreenHeight = 720.f;
 
+    ~UiRect() override;
+
     static void Describe(Fields<UiRect>& fields);
 
     /// The screen, in units.
@@ -89,7 +91,6 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     Vector3 AnchorPoint() const override;
 
     /// What the anchors are fractions of, in the parent's frame.

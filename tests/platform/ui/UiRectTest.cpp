@@ -66,5 +66,14 @@ TEST_F(UiPlacement, LayersComeBeforeHierarchyOrderAndWhatIsHiddenIsLeftOut) {
     EXPECT_THAT(Texts(), testing::ElementsAre("scene", "child", "view", "inner", "next", "ad"));
 }
 
+TEST_F(UiPlacement, ARectangleTakesItsAnchorsWithItEvenIfItNeverWoke) {
+    for (const std::string isActive : {"true", "false"}) {
+        const Ref<SceneObject> object = Spawn("{at: [3, 4], UiRect: {_anchors: TopRight}, active: " + isActive + "}");
+        Destroy(object->GetComponent<UiRect>());
+        RunFrames();
+        EXPECT_EQ(object->transform()->localPosition(), Vector3(3.f, 4.f, 0.f));
+    }
+}
+
 }  // namespace
 }  // namespace Platform
