@@ -54,6 +54,10 @@ void Blaming(const Data& place, const Step& step) {
     }
 }
 
+[[noreturn]] void FailCircle(const Data& path) {
+    path.Fail(fmt::format("{} closes a circle: an asset cannot `use:` one that refers back to it", path.text));
+}
+
 }  // namespace
 
 AssetImporter::AssetImporter(const char* extension, Import import) {
@@ -147,12 +151,16 @@ void AssetLibrary::ReleaseUnused() {
 
 AssetLibrary::Entry& AssetLibrary::EntryFor(const Data& path) {
     if (const auto loaded = _entries.find(path.AsText()); loaded != _entries.end()) {
+        if (!loaded->second.asset) {
+            FailCircle(path);
+        }
         return loaded->second;
     }
     Require(path);
     try {
         Entry& entry = _entries[path.text];
         Fill(entry, path);
+        entry.isFilled = true;
         return entry;
     } catch (...) {
         _entries.erase(path.text);
@@ -180,12 +188,14 @@ void AssetLibrary::Fill(Entry& entry, const Data& path) {
 
 std::unique_ptr<Asset> AssetLibrary::StartDataAsset(const Data& map, const std::type_info* declared) {
     if (const Data* base = map.Find("use")) {
-        if (!Exists(base->AsText()) || !_entries.contains(base->text) || _entries[base->text].asset) {
-            if (const Asset& original = Load(*base); Type::Find(typeid(original))) {
-                return Copy(original);
-            }
+        const Asset& original = Load(*base);
+        if (!Type::Find(typeid(original))) {
+            base->FailExpecting("the path of a data asset");
         }
-        base->FailExpecting("another data asset, which does not start from this one");
+        if (!EntryFor(*base).isFilled) {
+            FailCircle(*base);
+        }
+        return Copy(original);
     }
     const Data* named = map.Find("type");
     const Type* type = named ? Type::Find(named->AsText()) : Type::Find(*declared);

@@ -37,7 +37,8 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<Asset> asset;
+        std::shared_ptr<Asset> asset;  ///< Null while the asset that it starts from is loading.
+        bool isFilled = false;
         bool staysForTheRun = false;
     };
 

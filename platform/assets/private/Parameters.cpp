@@ -153,7 +153,11 @@ void Parameters::SubstituteIn(Data& data) const {
     } else {
         size_t start = 0;
         while ((start = data.text.find("${", start)) != std::string::npos) {
-            const size_t length = data.text.find('}', start) - start;
+            const size_t close = data.text.find('}', start);
+            if (close == std::string::npos) {
+                data.FailExpecting("a } after each ${");
+            }
+            const size_t length = close - start;
             const std::string text = Value(data.text.substr(start + 2, length - 2), data).AsText();
             data.text.replace(start, length + 1, text);
             start += text.size();

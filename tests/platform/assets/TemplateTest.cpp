@@ -17,6 +17,7 @@ struct Paint : Asset {
     static void Describe(Fields<Paint>& fields) {
         fields.Add("color", &Paint::color);
         fields.Add("coats", &Paint::coats);
+        fields.Add("primer", &Paint::primer);
     }
 
     void OnLoaded() override {
@@ -27,6 +28,7 @@ struct Paint : Asset {
 
     Color color;
     int coats = 1;
+    Ref<Paint> primer;
 };
 
 struct Trick : Object {};
@@ -139,6 +141,7 @@ TEST_F(TemplateTest, AWrongFileSaysWhereAndWhat) {
         {"at: [1, 2, 3, 4]", "Wrong.yaml:2: expected a list of 3 numbers for at, found a list of 4"},
         {"at: [= 1 +, 2, 3]", "Wrong.yaml:2: expected arithmetic"},
         {"at: $where", "Wrong.yaml:2: $where is not among"},
+        {"children: [{repeat: 1, name: 'Cart ${i'}]", "Wrong.yaml:2: expected a } after each ${"},
         {"layer: Sky", "Wrong.yaml:2: expected one of Default"},
         {"name: B", "Wrong.yaml:2: name is given twice"},
         {"at: [1, 2}", "Wrong.yaml:2: "},
@@ -146,6 +149,15 @@ TEST_F(TemplateTest, AWrongFileSaysWhereAndWhat) {
     for (const auto& [yaml, message] : cases) {
         Assets::AddText("Wrong", std::string("name: A\n") + yaml);
         EXPECT_THAT([] { Assets::LoadAny("Wrong"); }, testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
+    }
+}
+
+TEST_F(TemplateTest, AnAssetCannotStartFromOneThatIsWaitingForIt) {
+    Assets::AddText("Gloss", "{type: Paint, primer: Matt, coats: 3}");
+    Assets::AddText("Matt", "{type: Paint, use: Gloss}");
+    Assets::AddText("Loop", "{type: Paint, use: Loop}");
+    for (const char* first : {"Matt", "Gloss", "Loop"}) {
+        EXPECT_THAT([&] { Assets::LoadAny(first); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("circle")));
     }
 }
 
