@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationClip.h"
 
+#include <stdexcept>
+
 #include "platform/fields/Fields.h"
 
 namespace Platform {
@@ -38,6 +40,12 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields) {
     fields.Add("length", &AnimationClip::length);
     fields.Add("loops", &AnimationClip::loops);
     fields.Add("tracks", &AnimationClip::tracks);
+}
+
+void AnimationClip::OnLoaded() {
+    if (length <= 0.f) {
+        throw std::invalid_argument("a clip's length must be above 0");
+    }
 }
 
 BonePose AnimationClip::Sample(const Track& track, float progress) const {

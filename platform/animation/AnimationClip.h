@@ -48,6 +48,9 @@ public:
     float length = 1.f;  ///< Seconds.
     bool loops = true;
     std::vector<Track> tracks;
+
+private:
+    void OnLoaded() override;
 };
 
 }  // namespace Platform

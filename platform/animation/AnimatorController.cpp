@@ -1,10 +1,22 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/fields/Fields.h"
 
 namespace Platform {
+namespace {
 
 const Registration<AnimatorController> kRegistration;
+
+void RequireState(const AnimatorController::Layer& layer, const std::string& name) {
+    if (std::ranges::count(layer.states, name, &AnimatorController::State::name) == 0) {
+        throw std::invalid_argument("a transition's layer has no state " + name);
+    }
+}
+
+}  // namespace
 
 void AnimatorController::State::Describe(Fields<State>& fields) {
     fields.Add("name", &State::name);
@@ -33,6 +45,22 @@ void AnimatorController::Layer::Describe(Fields<Layer>& fields) {
 void AnimatorController::Describe(Fields<AnimatorController>& fields) {
     fields.Add("_base", &AnimatorController::_base);
     fields.Add("_layers", &AnimatorController::_layers);
+}
+
+void AnimatorController::OnLoaded() {
+    for (Ref<AnimatorController> base = _base; base; base = base->_base) {
+        if (base == this) {
+            throw std::invalid_argument("a controller cannot be its own _base, directly or through others");
+        }
+    }
+    for (const Layer& layer : _layers) {
+        for (const Transition& transition : layer.transitions) {
+            RequireState(layer, transition.to);
+            for (const std::string& from : transition.from) {
+                RequireState(layer, from);
+            }
+        }
+    }
 }
 
 std::vector<const AnimatorController::Layer*> AnimatorController::AllLayers() const {

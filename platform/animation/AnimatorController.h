@@ -46,6 +46,8 @@ public:
     std::vector<Ref<AnimationClip>> clips() const;
 
 private:
+    void OnLoaded() override;
+
     Ref<AnimatorController> _base;
     std::vector<Layer> _layers;
 };

@@ -1,6 +1,9 @@
 #include "platform/animation/Animator.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/assets/Assets.h"
+#include "platform/fields/Data.h"
 #include "tests/support/EngineTest.h"
 
 namespace Platform {
@@ -90,6 +93,19 @@ TEST_F(AnimatorTest, AnAttachmentFollowsItsBoneAndHidesWithoutIt) {
     animator->sceneObject()->SetActive(false);
     RunFrames();
     EXPECT_EQ(sword->localScale(), Vector3());
+}
+
+TEST_F(AnimatorTest, AControllerThatCannotBePlayedIsAWrongFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"_base: Wrong", "cannot be its own _base"},
+        {"_layers: [{states: [{clip: {length: 0}}]}]", "length must be above 0"},
+        {"_layers: [{states: [{name: A}], transitions: [{from: [A], to: B}]}]", "no state B"},
+        {"_layers: [{states: [{name: A}], transitions: [{from: [C], to: A}]}]", "no state C"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Assets::AddText("Wrong", std::string("type: AnimatorController\n") + yaml);
+        EXPECT_THAT([] { Assets::LoadAny("Wrong"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+    }
 }
 
 }  // namespace
