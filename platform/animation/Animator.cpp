@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Roster.h"
 #include "platform/core/RunState.h"
 #include "platform/fields/Fields.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
 namespace {
-
-std::vector<Animator*>& Enabled() {
-    return RunState<std::vector<Animator*>>::Get();
-}
 
 Ref<Transform> FindBelow(const SceneObject& object, std::string_view name) {
     for (const auto& child : object.children()) {
@@ -79,13 +77,13 @@ Ref<Transform> Animator::FindBone(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
-    Enabled().push_back(this);
+    RunState<Roster<Animator>>::Get().Add(*this);
     _parameters.clear();
     Restart();
 }
 
 void Animator::OnDisable() {
-    std::erase(Enabled(), this);
+    RunState<Roster<Animator>>::Get().Remove(*this);
 }
 
 void Animator::Restart() {
@@ -218,9 +216,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::AdvanceAll() {
-    for (Animator* animator : Enabled()) {
-        animator->Advance(Clock::deltaTime());
-    }
+    RunState<Roster<Animator>>::Get().ForEach(
+        [](Animator& animator) { RunGuarded(&animator, [&] { animator.Advance(Clock::deltaTime()); }); });
 }
 
 }  // namespace Platform

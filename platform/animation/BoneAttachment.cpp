@@ -13,8 +13,8 @@ void BoneAttachment::Describe(Fields<BoneAttachment>& fields) {
 }
 
 void BoneAttachment::OnLateFrame() {
-    if (!_followed || !_followed->isActiveAndEnabled()) {
-        _followed = FindBone();
+    if (!_followed || !_animator || !_animator->isActiveAndEnabled()) {
+        FindBone();
     }
     if (_followed) {
         transform()->SetPositionAndRotation(_followed->position(), _followed->rotation());
@@ -22,10 +22,10 @@ void BoneAttachment::OnLateFrame() {
     transform()->SetLocalScale(Vector3{_followed ? 1.f : 0.f});
 }
 
-Ref<Transform> BoneAttachment::FindBone() const {
+void BoneAttachment::FindBone() {
     const SceneObject* owner = sceneObject()->parent();
-    const Ref<Animator> animator = owner ? owner->GetComponentInChildren<Animator>() : nullptr;
-    return animator && animator->enabled() ? animator->FindBone(_bone) : nullptr;
+    _animator = owner ? owner->GetComponentInChildren<Animator>() : nullptr;
+    _followed = _animator && _animator->enabled() ? _animator->FindBone(_bone) : nullptr;
 }
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 
 namespace Platform {
 
+class Animator;
+
 /// Keeps its object on a bone without being part of the skeleton, so that a sword stays in the hand when the skin is
 /// changed. While there is no such bone, the object is scaled to nothing.
 class BoneAttachment : public Component {
@@ -12,9 +14,10 @@ public:
 
 private:
     void OnLateFrame() override;
-    Ref<Transform> FindBone() const;
+    void FindBone();
 
-    std::string _bone = "Hand";  ///< Of the first enabled animator below the object's parent.
+    std::string _bone = "Hand";  ///< Of the first active animator below the object's parent.
+    Ref<Animator> _animator;
     Ref<Transform> _followed;
 };
 
