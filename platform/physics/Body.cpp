@@ -104,6 +104,7 @@ void Body::AddExplosionForce(float force, const Vector3& center, float radius, f
 // A body that is added to a live object takes over the colliders that were there before it.
 void Body::OnWake() {
     if (_mass <= 0.f) {
+        _mass = 1.f;  // Forces are divided by it.
         throw std::invalid_argument("_mass must be above 0");
     }
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {

@@ -109,5 +109,12 @@ TEST_F(PhysicsTest, AFastBallNeverSlipsThrough) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyWithoutMassIsReportedAndPlaysOnWithAMassOfOne) {
+    const Ref<Body> body = Spawn("{Body: {_mass: 0}, SphereCollider: {}}")->GetComponent<Body>();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    body->AddForce(kRight, ForceMode::Impulse);
+    EXPECT_EQ(body->velocity(), kRight);
+}
+
 }  // namespace
 }  // namespace Platform
