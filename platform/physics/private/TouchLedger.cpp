@@ -98,20 +98,17 @@ void TouchLedger::SendBegin(const Touch& touch) {
     if (wasOvertaken) {
         return;
     }
-    for (const float side : {1.f, -1.f}) {
-        const auto notice = [&](Component& component, Collider& other) {
+    const auto noticeFor = [&](float side) {
+        return [&touch, side](Component& component, Collider& other) {
             if (touch.isTrigger) {
                 component.OnTriggerBegin(other);
             } else {
                 component.OnContact({&other, touch.point, touch.normal * side, touch.impulse * side});
             }
         };
-        if (side > 0.f) {
-            Tell(touch.one, touch.other, notice);
-        } else {
-            Tell(touch.other, touch.one, notice);
-        }
-    }
+    };
+    Tell(touch.one, touch.other, noticeFor(1.f));
+    Tell(touch.other, touch.one, noticeFor(-1.f));
 }
 
 void TouchLedger::SendEnd(const Touch& touch) {
