@@ -64,6 +64,7 @@ private:
 
     Platform::Vector3 normalScale;
     std::map<const Platform::Transform*, Platform::Color> normalColorDic;
+    std::map<const Platform::Transform*, float> normalADic;
     Elements images;                         ///< On the object and its children.
     Elements texts;                          ///< On its children.
     Platform::Ref<Platform::Button> button;  ///< Optional.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/flow/Flow.h"
+#include "platform/tween/Tween.h"
 #include "wendle/Runtime/Components/CachedComponent.h"
 
 namespace Platform {
@@ -23,11 +24,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { _tween.Kill(); }
 
     Platform::Ref<Platform::Label> _txtColorName;
     Platform::Ref<Platform::Label> _txtCountdown;
     Platform::Ref<Platform::Image> _imgColor;
     Platform::Ref<Platform::Image> _imgSymbol;
+    Platform::Tween _tween;
     bool _hasCounted = false;
 };
 

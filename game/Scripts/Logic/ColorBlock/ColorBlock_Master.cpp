@@ -50,6 +50,7 @@ void ColorBlock_Master::OnStart() {
 
 void ColorBlock_Master::OnDestroy() {
     StaticBus<Event_Player_Die>::Unsubscribe(this, &ColorBlock_Master::StaticBus_Player_Die);
+    _tween.Kill();
 }
 
 Flow<> ColorBlock_Master::StartGame() {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetRef.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace Game {
 
@@ -32,12 +33,14 @@ private:
     float _countdownStart = 0.f;  ///< Seconds.
     int _roundCount = 0;
     float _roundDuration = 0.f;  ///< Seconds to reach the colour.
-    float _roundEndDuration =
-        0.f;  ///< Seconds without the other tiles. Too few, and a falling player lives to the next round.
+
+    /// Seconds without the other tiles. Too few, and a falling player lives to the next round.
+    float _roundEndDuration = 0.f;
     Platform::AssetRef _viewResultLose;  ///< Carries a `ResultRevive`.
     Platform::AssetRef _viewResultWin;
     Platform::AssetRef _viewGUI;
     int _roundIndex = 0;
+    Platform::Tween _tween;
     Platform::Ref<ColorBlock_GUI> _gui;
     Platform::FlowHandle _cts;  ///< The start countdown or the round that is running.
 };

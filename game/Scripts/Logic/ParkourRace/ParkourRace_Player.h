@@ -13,6 +13,8 @@ class ParkourRace_Player : public ParkourRace_Entrant {
     void StaticBus_ParkourRace_Construct_Complete() override;
     void StaticBus_ParkourRace_Gameplay_Start() override;
     void Character_EventDie();
+
+    int _checkpointIndex = 0;
 };
 
 }  // namespace Game

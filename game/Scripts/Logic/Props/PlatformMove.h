@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/motor/Mover.h"
+#include "platform/tween/Sequence.h"
 #include "wendle/Runtime/Components/CachedComponent.h"
 
 namespace Wendle {
@@ -18,6 +19,7 @@ private:
     void OnStart() override;
 
     Platform::Ref<Wendle::AnimationSequence> _animationSequence;
+    Platform::Sequence _sequence;
 };
 
 }  // namespace Game
