@@ -30,3 +30,10 @@ xdotool key space
 await 0000ff
 kill -TERM "$game"
 wait "$game"
+
+"$folder/bin/sevenfold" --size 800x600 --data-dir "$folder/data2" &
+game=$!
+await ff0000
+kill -INT "$game"
+wait "$game"
+test -f "$folder/data2/Wendle/Game.DataSettings"

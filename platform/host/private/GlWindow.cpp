@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,6 +30,8 @@ GlWindow::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A script starts its background jobs with this signal ignored, and SDL would then leave it so.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("there is no display to open a window on");
     }
