@@ -14,6 +14,7 @@ constexpr float kShadowLead = 16.f;     ///< How far ahead of the eye the middle
 constexpr float kShadowDepth = 120.f;   ///< Along the sun's rays.
 constexpr float kSmallestSeen = 0.5f;   ///< A solid whose radius covers fewer pixels is left out.
 constexpr float kSmallestCaster = 4.f;  ///< The same, in texels of the shadow map.
+constexpr float kBackdropRadius = 12.f;
 constexpr double kPatternPeriod = 48.;  ///< Every pattern repeats after this many cells.
 
 /// Moves in whole texels, so that the edges of shadows keep still while the camera moves.
@@ -82,8 +83,10 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
 
     item.instance = static_cast<int>(_instances.size());
     item.distance = distance;
+    item.isBackdrop = radius > kBackdropRadius;
     if (shows) {
-        item.detail = DetailFor(item.shape, radius * kRoundShare * pixels, bevel * pixels);
+        // Sharing a level of detail puts a floor and the lava over it in one batch, in their true order.
+        item.detail = std::max<int>(item.isBackdrop, DetailFor(item.shape, radius * kRoundShare * pixels, bevel * pixels));
         (isOpaque ? _opaque : _seeThrough).push_back(item);
     }
     if (shades) {
@@ -124,7 +127,7 @@ void DrawList::AddSpot(const Vector3& position, const Vector3& normal, float rad
 void DrawList::Finish() {
     // Finer shapes are the nearer ones, and whatever is drawn first spares the pixels behind it.
     const auto byBatch = [](const Item& item) {
-        return std::tuple(item.mesh != nullptr, -item.detail, item.shape, item.distance);
+        return std::tuple(item.isBackdrop, item.mesh != nullptr, -item.detail, item.shape, item.distance);
     };
     std::ranges::sort(_opaque, {}, byBatch);
     std::ranges::sort(_shadowCasters, {}, byBatch);

@@ -35,6 +35,7 @@ public:
         const Mesh* mesh = nullptr;  ///< When null, the solid is a built-in shape.
         Solid shape = Solid::Box;
         int detail = 0;
+        bool isBackdrop = false;  ///< So large that most other solids stand in front of it.
     };
 
     struct Spot {
