@@ -7,7 +7,8 @@ namespace Platform {
 /// Picks the best picture quality that this machine draws in time.
 class QualityGovernor {
 public:
-    explicit QualityGovernor(PictureQuality quality) : _quality(quality) {}
+    /// It starts at `best`, and never goes above it.
+    explicit QualityGovernor(PictureQuality best) : _best(best), _quality(best) {}
 
     PictureQuality quality() const { return _quality; }
 
@@ -15,6 +16,7 @@ public:
     void NoteFrame(float load);
 
 private:
+    PictureQuality _best;
     PictureQuality _quality;
     int _slowFrames = 0;  ///< Less the others since, so that a lone hitch counts for nothing.
     int _easyFramesInARow = 0;

@@ -59,6 +59,7 @@ struct Window::Parts {
     Peripherals peripherals;
     Painter painter;
     ScreenComposer composer;
+    // Multisampling on the processor doubles the time of a frame and takes 30 MB more.
     QualityGovernor governor{painter.isSoftware() ? PictureQuality::Plain : PictureQuality::Smooth};
     std::optional<bool> verticalSync;
 };

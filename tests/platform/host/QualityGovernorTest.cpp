@@ -18,7 +18,7 @@ TEST(QualityGovernor, SettlesOnTheBestQualityThatFitsAndIgnoresHitches) {
         {{0.9f, 2.f, 5.f}, PictureQuality::Coarse},
     };
     for (const auto& machine : machines) {
-        QualityGovernor governor(PictureQuality::Plain);
+        QualityGovernor governor(PictureQuality::Smooth);
         int framesAsExpected = 0;
         for (int frame = 1; frame <= 10'000; ++frame) {
             governor.NoteFrame(frame % 500 == 0 ? 20.f : machine.loads[static_cast<int>(governor.quality())]);
@@ -26,6 +26,14 @@ TEST(QualityGovernor, SettlesOnTheBestQualityThatFitsAndIgnoresHitches) {
         }
         EXPECT_GT(framesAsExpected, 9'700) << machine.loads[1];
     }
+}
+
+TEST(QualityGovernor, NeverGoesAboveTheBestItWasGiven) {
+    QualityGovernor governor(PictureQuality::Plain);
+    for (int frame = 0; frame < 1'000; ++frame) {
+        governor.NoteFrame(0.1f);
+    }
+    EXPECT_EQ(governor.quality(), PictureQuality::Plain);
 }
 
 }  // namespace
