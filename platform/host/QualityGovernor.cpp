@@ -19,8 +19,8 @@ void QualityGovernor::NoteFrame(float load) {
 
     const int step = _slowFrames >= kSlowFramesBorne ? -1 : _easyFramesInARow >= _patience ? 1 : 0;
     if (step != 0) {
-        _quality = std::clamp(static_cast<PictureQuality>(static_cast<int>(_quality) + step), PictureQuality::Coarse,
-                              _best);
+        _quality =
+            std::clamp(static_cast<PictureQuality>(static_cast<int>(_quality) + step), PictureQuality::Coarse, _best);
         _patience = step < 0 ? std::min(2 * _patience, kLongestPatience) : _patience;
         _slowFrames = 0;
         _easyFramesInARow = 0;

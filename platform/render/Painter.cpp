@@ -26,8 +26,9 @@ void Clear(const Color& color) {
 
 struct Painter::Passes {
     OverlayPass overlays;
-    SolidPass solids;
-    SkyPass sky;
+    // Made for the first picture of a world, so that the splash screen need not wait for their shaders.
+    std::optional<SolidPass> solids;
+    std::optional<SkyPass> sky;
     Overlay spots;
     RenderTarget worldTarget;
     RenderTarget offscreen;
@@ -59,9 +60,14 @@ struct Painter::Passes {
     }
 
     void PaintWorld(const Picture& picture, GLuint target, GLenum colorFormat) {
+        if (!sky) {
+            solids.emplace();
+            sky.emplace();
+            glReleaseShaderCompiler();
+        }
         const DrawList& list = *picture.world;
         glEnable(GL_DEPTH_TEST);
-        solids.DrawShadows(list, stats);
+        solids->DrawShadows(list, stats);
 
         const bool isCoarse = picture.quality == PictureQuality::Coarse;
         const Vector2Int size = isCoarse ? picture.size * 2 / 3 + 1 : picture.size;
@@ -72,12 +78,12 @@ struct Painter::Passes {
         }
         glViewport(0, 0, size.x, size.y);
         Clear({0.f, 0.f, 0.f, 0.f});
-        solids.DrawOpaque(list, stats);
+        solids->DrawOpaque(list, stats);
         if (picture.hasSky) {
-            sky.Draw(list, overlays, stats);
+            sky->Draw(list, overlays, stats);
         }
         DrawSpots(list);
-        solids.DrawSeeThrough(list, stats);
+        solids->DrawSeeThrough(list, stats);
         overlays.Draw(list.flats(), list.view().toClipSpace(), stats);
 
         if (picture.quality != PictureQuality::Plain) {

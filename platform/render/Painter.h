@@ -41,7 +41,7 @@ public:
         bool hasSky = true;  ///< Without it, the background of the world is transparent.
     };
 
-    /// Throws when the driver cannot run the shaders.
+    /// Throws when the driver cannot run the shaders, as does the first picture of a world.
     Painter();
     ~Painter();
 

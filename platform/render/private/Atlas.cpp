@@ -8,6 +8,8 @@ namespace Platform {
 namespace {
 
 constexpr int kSize = 2048;
+constexpr int kFirstHeight = kSize / 2;      ///< Enough for a small screen, and 8 MB less.
+constexpr int64_t kUsesWorthAFill = 20'000;  ///< About a second of a busy screen.
 constexpr int kShelfStep = 16;  ///< Shelves come in multiples of this height, so that similar pictures share one.
 
 /// With its edge pixels repeated all round, so that smooth filtering never reads a neighbour.
@@ -24,11 +26,24 @@ Bitmap Padded(const Bitmap& bitmap) {
 }  // namespace
 
 Atlas::Atlas() {
-    Gl::Allocate(_texture, GL_RGBA8, kSize, kSize);
+    Allocate(kFirstHeight);
     Clear();
 }
 
+void Atlas::MakeRoom() {
+    if (_height < kSize && _usesSinceClear < kUsesWorthAFill) {
+        Allocate(kSize);
+    }
+    Clear();
+}
+
+void Atlas::Allocate(int height) {
+    _height = height;
+    Gl::Allocate(_texture.emplace(), GL_RGBA8, kSize, height);
+}
+
 void Atlas::Clear() {
+    _usesSinceClear = 0;
     _entries.clear();
     _shelves.clear();
     Bitmap white(1, 1);
@@ -38,6 +53,7 @@ void Atlas::Clear() {
 }
 
 std::optional<Rect> Atlas::Place(const Texture* texture, int level) {
+    ++_usesSinceClear;
     if (!texture) {
         return _white;
     }
@@ -62,8 +78,8 @@ std::optional<Rect> Atlas::Store(const Bitmap& bitmap) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->usedWidth, shelf->y, padded.width(), padded.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, padded.data());
-    const Vector2 topLeft = Vector2{shelf->usedWidth + 1, shelf->y + 1} / float{kSize};
-    const Vector2 size = Vector2{bitmap.width(), bitmap.height()} / float{kSize};
+    const Vector2 topLeft = Vector2{shelf->usedWidth + 1, shelf->y + 1} / Vector2{kSize, _height};
+    const Vector2 size = Vector2{bitmap.width(), bitmap.height()} / Vector2{kSize, _height};
     shelf->usedWidth += padded.width();
     return Rect{topLeft.x, topLeft.y + size.y, size.x, -size.y};
 }
@@ -75,7 +91,7 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height) {
         }
     }
     const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    return top + height <= kSize ? &_shelves.emplace_back(Shelf{top, height}) : nullptr;
+    return top + height <= _height ? &_shelves.emplace_back(Shelf{top, height}) : nullptr;
 }
 
 }  // namespace Platform

@@ -15,10 +15,12 @@ public:
     Atlas();
 
     /// Where the picture lies, in texture coordinates with y running from its bottom to its top; null stands for plain
-    /// white. Nothing when there is no room left: draw what uses the atlas, `Clear` it, and ask again.
+    /// white. Nothing when there is no room left: draw what uses the atlas, `MakeRoom`, and ask again.
     std::optional<Rect> Place(const Texture* texture, int level);
-    void Clear();
-    void Bind() const { glBindTexture(GL_TEXTURE_2D, _texture); }
+
+    /// Forgets every picture. If it filled up soon after it was last emptied, it also takes its full size.
+    void MakeRoom();
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, *_texture); }
 
 private:
     struct Entry {
@@ -32,10 +34,14 @@ private:
         int usedWidth = 0;
     };
 
+    void Allocate(int height);
+    void Clear();
     std::optional<Rect> Store(const Bitmap& bitmap);
     Shelf* FindShelf(int width, int height);
 
-    Gl::Texture _texture;
+    std::optional<Gl::Texture> _texture;
+    int _height = 0;
+    int64_t _usesSinceClear = 0;
     std::map<std::pair<const Texture*, int>, Entry> _entries;
     std::vector<Shelf> _shelves;
     Rect _white;

@@ -69,13 +69,13 @@ void OverlayPass::Draw(const Overlay& overlay, const Matrix& toClipSpace, DrawSt
     auto next = overlay.vertices().begin();
     for (const Overlay::Run& run : overlay.runs()) {
         std::optional<Rect> area = _atlas.Place(run.texture, run.level);
-        if (!area) {
+        while (!area) {
             Flush(stats);
-            _atlas.Clear();
+            _atlas.MakeRoom();
             area = _atlas.Place(run.texture, run.level);
         }
         for (const auto end = next + run.vertexCount; next != end; ++next) {
-            _pending.emplace_back(*next).uv = area.value().min() + next->uv * area->size();
+            _pending.emplace_back(*next).uv = area->min() + next->uv * area->size();
         }
     }
     Flush(stats);
