@@ -10,7 +10,7 @@ namespace Platform {
 namespace {
 
 constexpr int kCoarsestLevel = 4;
-constexpr float kLargestPainting = 1024.f;  ///< Pixels along the longer side.
+constexpr float kLargestPainting = 1000.f;  ///< Pixels along the longer side; it fits the atlas at its first size.
 
 int FinestLevelThatFits(int width, int height) {
     return static_cast<int>(std::ceil(std::log2(static_cast<float>(std::max(width, height)) / kLargestPainting)));
