@@ -6,11 +6,25 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform {
 namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
+
+/// A software rasteriser takes megabytes from the heap for each frame and frees them again. Left to itself the C library
+/// hands them back to the system each time, and fetching the pages anew can take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+#endif
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -48,6 +62,7 @@ GlWindow::Video::~Video() {
 }
 
 GlWindow::GlWindow(Kind kind, const Vector2Int& size) : _video(kind == Kind::Offscreen) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
