@@ -12,7 +12,7 @@ namespace {
 constexpr float kShadowReach = 25.f;    ///< Half the side of the square that the shadow map covers, in world units.
 constexpr float kShadowLead = 16.f;     ///< How far ahead of the eye the middle of that square lies.
 constexpr float kShadowDepth = 120.f;   ///< Along the sun's rays.
-constexpr float kSmallestSeen = 0.5f;   ///< A solid whose radius covers fewer pixels is left out.
+constexpr float kSmallestSeen = 1.6f;   ///< A solid whose radius covers fewer pixels is left out.
 constexpr float kSmallestCaster = 4.f;  ///< The same, in texels of the shadow map.
 constexpr float kBackdropRadius = 12.f;
 constexpr double kPatternPeriod = 48.;  ///< Every pattern repeats after this many cells.

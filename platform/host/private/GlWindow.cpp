@@ -16,8 +16,8 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
 
-/// A software rasteriser takes megabytes from the heap for each frame and frees them again. Left to itself the C library
-/// hands them back to the system each time, and fetching the pages anew can take longer than the drawing.
+/// A software rasteriser takes megabytes from the heap for each frame and frees them again. Left to itself the C
+/// library hands them back to the system each time, and fetching the pages anew can take longer than the drawing.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
