@@ -68,18 +68,21 @@ void PointerRouter::Route(const Touch& touch) {
         Move(*finger, pointer);
     } else if (finger != _fingers.end()) {
         Lift(*finger, pointer, touch.phase == Touch::Phase::Up);
-        _fingers.erase(finger);
+        finger->id.reset();
     }
     if (touch.phase == Touch::Phase::Down) {
-        _fingers.push_back(Land(pointer));
+        const auto spare = std::ranges::find_if(_fingers, [](const Finger& record) { return !record.id; });
+        Land(spare != _fingers.end() ? *spare : _fingers.emplace_back(), pointer);
     }
 }
 
-PointerRouter::Finger PointerRouter::Land(const Pointer& pointer) {
-    Finger finger{Resolve(pointer.position), pointer.finger, pointer.position};
+void PointerRouter::Land(Finger& finger, const Pointer& pointer) {
+    static_cast<Receivers&>(finger) = Resolve(pointer.position);
+    finger.id = pointer.finger;
+    finger.downAt = pointer.position;
+    finger.isDragging = false;
     Hover(finger, finger.pressed, pointer);
     SendToHandlers(finger.pressed, &IPressHandler::OnPointerDown, pointer, &finger.pressHearers);
-    return finger;
 }
 
 void PointerRouter::Move(Finger& finger, const Pointer& pointer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -31,11 +32,12 @@ void SendToHandlers(Ref<SceneObject> object, void (Handler::*method)(const Argum
 /// Ends a press or a drag for exactly those that heard it begin, enabled or not, so that none is left holding a finger.
 template <class Handler>
 void SendEnd(std::vector<Ref<Component>>& hearers, void (Handler::*method)(const Pointer&), const Pointer& pointer) {
-    for (const Ref<Component>& component : std::exchange(hearers, {})) {
+    for (const Ref<Component>& component : hearers) {
         if (auto* handler = dynamic_cast<Handler*>(component.get())) {
             RunGuarded(component.get(), [&] { (handler->*method)(pointer); });
         }
     }
+    hearers.clear();
 }
 
 /// Turns what the fingers and keys did into pointer events.
@@ -56,7 +58,7 @@ public:
 
 private:
     struct Finger : Receivers {
-        int id = 0;
+        std::optional<int> id;  ///< Empty once lifted. The record waits for the next finger, with the room in its lists.
         Vector2 downAt;
         Ref<SceneObject> hovered;
         bool isDragging = false;
@@ -65,7 +67,7 @@ private:
     };
 
     void Route(const Touch& touch);
-    static Finger Land(const Pointer& pointer);
+    static void Land(Finger& finger, const Pointer& pointer);
     static void Move(Finger& finger, const Pointer& pointer);
     static void Lift(Finger& finger, const Pointer& pointer, bool mayClick);
     static void Hover(Finger& finger, Ref<SceneObject> object, const Pointer& pointer);
