@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -58,7 +58,8 @@ public:
 
 private:
     struct Finger : Receivers {
-        std::optional<int> id;  ///< Empty once lifted. The record waits for the next finger, with the room in its lists.
+        std::optional<int>
+            id;  ///< Empty once lifted. The record waits for the next finger, with the room in its lists.
         Vector2 downAt;
         Ref<SceneObject> hovered;
         bool isDragging = false;
