@@ -61,6 +61,11 @@ void AI::Win() {
     _character->Win();
 }
 
+void AI::DrawIdleDuration(const Vector2& range) {
+    const float seconds = ExtensionsVector2::RandomWithin(range);
+    SetIdleDurationRange(seconds, seconds);
+}
+
 void AI::JumpIfNecessery() {
     const Grounding& ground = _character->motor()->grounding();
     if (ground.isStable) {

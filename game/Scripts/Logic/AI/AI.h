@@ -39,6 +39,8 @@ public:
 
     void Win();
     void SetIdleDurationRange(float min, float max) { _idleDurationRange = {min, max}; }
+    /// Draws one time from the range, for which it idles from now on. That gives each opponent a pace of its own.
+    void DrawIdleDuration(const Platform::Vector2& range);
 
     // For the states. Each move is true on arrival.
     void JumpIfNecessery();

@@ -5,29 +5,18 @@
 #include "game/Scripts/Logic/Character/Character.h"
 #include "game/Scripts/Logic/UI/UINotificationText.h"
 #include "platform/fields/Fields.h"
-#include "wendle/Runtime/Audio/AudioManager.h"
 
 namespace Game {
 
-using namespace Platform;
-using namespace Wendle;
-
-const Registration<Ascendo_Checkpoint> kRegistration;
-
-void Ascendo_Checkpoint::Describe(Fields<Ascendo_Checkpoint>& fields) {
-    fields.Add("_vfx", &Ascendo_Checkpoint::_vfx);
-    fields.Add("_sfx", &Ascendo_Checkpoint::_sfx);
-    fields.Show("_index", &Ascendo_Checkpoint::_index);
-}
+const Platform::Registration<Ascendo_Checkpoint> kRegistration;
 
 void Ascendo_Checkpoint::OnCollisionEnter(Character& character) {
     if (!character.isPlayer() ||
-        (DataAscendo::checkpointIndex().value() >= _index && !DataAscendo::checkpointPenalty())) {
+        (DataAscendo::checkpointIndex().value() >= index() && !DataAscendo::checkpointPenalty())) {
         return;
     }
-    DataAscendo::checkpointIndex().SetValue(_index);
-    Instantiate(_vfx, {transform()->position(), transform()->rotation()});
-    AudioManager::Play(_sfx);
+    DataAscendo::checkpointIndex().SetValue(index());
+    PlayFX();
     UINotificationText::Push("New checkpoint reached!");
     DataAscendo::SetCheckpointPenalty(false);
     AdsHelper::ShowInterstitialBreak(AdsPlacement::Ascendo_Checkpoint);

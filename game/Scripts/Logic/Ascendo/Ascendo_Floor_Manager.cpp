@@ -1,6 +1,7 @@
 #include "game/Scripts/Logic/Ascendo/Ascendo_Floor_Manager.h"
 
 #include "game/Scripts/Logic/Ascendo/Ascendo_Checkpoint.h"
+#include "platform/assets/Template.h"
 #include "platform/fields/Fields.h"
 #include "platform/render/Material.h"
 

@@ -2,48 +2,18 @@
 
 #include "game/Scripts/Data/Ascendo_Helper.h"
 #include "game/Scripts/Data/DataAscendo.h"
-#include "game/Scripts/Logic/Ads/AdsHelper.h"
-#include "game/Scripts/Logic/UI/UIProgressBar.h"
 #include "platform/fields/Fields.h"
-#include "platform/ui/Button.h"
 
 namespace Game {
 
-using namespace Platform;
+const Platform::Registration<Ascendo_GUI> kRegistration;
 
-const Registration<Ascendo_GUI> kRegistration;
-
-void Ascendo_GUI::Describe(Fields<Ascendo_GUI>& fields) {
-    fields.Add("_progressBar", &Ascendo_GUI::_progressBar);
-    fields.Add("_btnSkipStage", &Ascendo_GUI::_btnSkipStage);
+Wendle::WValue<int>& Ascendo_GUI::checkpointIndex() const {
+    return DataAscendo::checkpointIndex();
 }
 
-void Ascendo_GUI::OnWake() {
-    DataAscendo::checkpointIndex().eventValueChanged.Add(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged);
-}
-
-void Ascendo_GUI::OnDestroy() {
-    DataAscendo::checkpointIndex().eventValueChanged.Remove(this, &Ascendo_GUI::CheckpointIndex_EventValueChanged);
-}
-
-void Ascendo_GUI::OnStart() {
-    _btnSkipStage->onClick().Add(this, &Ascendo_GUI::BtnSkipStage_OnClick);
-    UpdateProgress();
-}
-
-void Ascendo_GUI::UpdateProgress() {
-    const float progress = Clamp01(Ascendo_Helper::GetProgress());
-    _progressBar->UpdateProgress(progress, 0);
-    _btnSkipStage->sceneObject()->SetActive(progress < 1.f);
-}
-
-void Ascendo_GUI::BtnSkipStage_OnClick() {
-    const auto onReward = [this](bool isSuccess) {
-        if (isSuccess) {
-            eventSkip.Raise();
-        }
-    };
-    AdsHelper::ShowRewarded({this, onReward}, AdsPlacement::Ascendo_Skip_Stage);
+float Ascendo_GUI::progress() const {
+    return Ascendo_Helper::GetProgress();
 }
 
 }  // namespace Game

@@ -92,8 +92,7 @@ void Ascendo_Master::StaticBus_Player_Die() {
 }
 
 void Ascendo_Master::GUI_EventSkip() {
-    const int count = static_cast<int>(Ascendo_Floor_Manager::instance()->checkpoints().size());
-    DropOntoCheckpoint(std::min(DataAscendo::checkpointIndex().value(), count) + 1);
+    DropOntoCheckpoint(DataAscendo::checkpointIndex().value() + 1);
 }
 
 void Ascendo_Master::Revive_EventRevive(bool isSuccess) {
@@ -107,9 +106,8 @@ void Ascendo_Master::Revive_EventRevive(bool isSuccess) {
 
 void Ascendo_Master::DropOntoCheckpoint(int index) {
     _tween.Kill();  // A return that is still pending would take away what the ad was watched for.
-    const Transform& checkpoint =
-        *ExtensionsArray::GetClamp(Ascendo_Floor_Manager::instance()->checkpoints(), index)->transform();
-    RevivePlayer(checkpoint.position() + kUp, checkpoint.rotation());
+    const auto& checkpoints = Ascendo_Floor_Manager::instance()->checkpoints();
+    ExtensionsArray::GetClamp(checkpoints, index)->DropIn(*Player::instance()->character());
 }
 
 }  // namespace Game

@@ -3,8 +3,8 @@
 #include "game/Scripts/Logic/AI/AI.h"
 #include "game/Scripts/Logic/Character/Character.h"
 #include "game/Scripts/Logic/ColorBlock/ColorBlock_AI_Character.h"
+#include "platform/core/Random.h"
 #include "platform/fields/Fields.h"
-#include "wendle/Runtime/Extensions/ExtensionsVector.h"
 
 namespace Game {
 
@@ -26,8 +26,7 @@ void ColorBlock_AI_Manager::SpawnAI() {
         const Vector3 position = ProjectOnPlane(Random::InsideUnitSphere(), kUp) * _randomPositionRadius;
         ai->character()->Revive(position, LookRotation(Normalized(position)));
         ai->sceneObject()->AddComponent<ColorBlock_AI_Character>()->Construct(2 * index);
-        const float pause = Wendle::ExtensionsVector2::RandomWithin(_idleDurationRange);
-        ai->SetIdleDurationRange(pause, pause);
+        ai->DrawIdleDuration(_idleDurationRange);
         _ai.push_back(ai);
     }
 }

@@ -24,8 +24,7 @@ void CourseCharacter::SetCheckpointCurrent(Ref<CourseCheckpoint> checkpoint) {
 
 void CourseCharacter::Revive() {
     _tween.Kill();
-    const Transform& pad = *_checkpointCurrent->transform();
-    character()->Revive(pad.position() + kUp, pad.rotation());
+    _checkpointCurrent->DropIn(*character());
 }
 
 void CourseCharacter::OnDestroy() {

@@ -1,39 +1,21 @@
 #pragma once
 
+#include "game/Scripts/Logic/Checkpoint/CheckpointGUI.h"
 #include "game/Scripts/Logic/Course/CourseRules.h"
-#include "platform/scene/Component.h"
-
-namespace Platform {
-class Button;
-}
 
 namespace Game {
 
-class UIProgressBar;
-
-/// The screen over a course: the progress bar and the offer to skip a stage.
-class CourseGUI : public Platform::Component {
-public:
-    static void Describe(Platform::Fields<CourseGUI>& fields);
-
-    Platform::Ref<UIProgressBar> progressBar() const { return _progressBar; }
-
-    /// Raised once the skip has been paid for.
-    Platform::Event<> eventSkip;
-
-private:
+/// The screen over a course.
+class CourseGUI : public CheckpointGUI {
     virtual const CourseRules& rules() const = 0;
 
-    void OnWake() override;
-    void OnStart() override;
-    void OnDestroy() override;
+    Wendle::WValue<int>& checkpointIndex() const override { return rules().checkpointIndex(); }
+    int percentDecimals() const override { return 2; }
+    AdsPlacement adsSkip() const override { return rules().adsSkip; }
 
-    void UpdateProgress();
-    void CheckpointIndex_EventValueChanged() { UpdateProgress(); }
-    void BtnSkipStage_OnClick();
-
-    Platform::Ref<UIProgressBar> _progressBar;
-    Platform::Ref<Platform::Button> _btnSkipStage;
+    float progress() const override {
+        return static_cast<float>(checkpointIndex().value()) / static_cast<float>(rules().checkpointCount() - 1);
+    }
 };
 
 }  // namespace Game

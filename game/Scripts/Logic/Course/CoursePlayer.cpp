@@ -51,9 +51,11 @@ void CoursePlayer::Character_EventCheckpointChanged() {
         return;
     }
     rules().checkpointIndex().SetValue(index);
-    UpdateTutorialIndicator();
     if (index > 0) {
         checkpoint.PlayFX();
+    }
+    UpdateTutorialIndicator();
+    if (index > 0) {
         AdsHelper::ShowInterstitialBreak(rules().adsCheckpoint);
     }
     if (index >= rules().checkpointCount() - 1) {

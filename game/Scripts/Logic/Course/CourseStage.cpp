@@ -7,11 +7,6 @@ namespace Game {
 
 using namespace Platform;
 
-void CourseStage::Box::Describe(Fields<Box>& fields) {
-    fields.Add("center", &Box::center);
-    fields.Add("extents", &Box::extents);
-}
-
 void CourseStage::Describe(Fields<CourseStage>& fields) {
     fields.Add("_aiWaypoints", &CourseStage::_aiWaypoints);
     fields.Add("_boundsExpandMax", &CourseStage::_boundsExpandMax);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/math/Bounds.h"
+#include "game/Scripts/Logic/Props/LevelBounds.h"
 #include "wendle/Runtime/Components/CachedComponent.h"
 
 namespace Game {
@@ -18,24 +18,17 @@ public:
     const std::vector<Platform::Ref<AIWaypoint>>& aiWaypoints() const { return _aiWaypoints; }
 
     // For laying a course out; play reads none of these.
-    Platform::Bounds bounds() const { return Platform::Bounds::Around(_bounds.center, _bounds.extents); }
+    const LevelBounds& bounds() const { return _bounds; }
     const Platform::Vector3& startPointOffset() const { return _startPointOffset; }
     const Platform::Vector3& endPointOffset() const { return _endPointOffset; }
 
 private:
-    struct Box {
-        static void Describe(Platform::Fields<Box>& fields);
-
-        Platform::Vector3 center;
-        Platform::Vector3 extents;
-    };
-
     std::vector<Platform::Ref<AIWaypoint>> _aiWaypoints;
     Platform::Vector3 _boundsExpandMax;
     Platform::Vector3 _boundsExpandMin;
     Platform::Vector3 _startPointOffset;
     Platform::Vector3 _endPointOffset;
-    Box _bounds;
+    LevelBounds _bounds;
 };
 
 }  // namespace Game

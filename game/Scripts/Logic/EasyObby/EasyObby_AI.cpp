@@ -4,7 +4,6 @@
 #include "game/Scripts/Logic/Character/Character.h"
 #include "game/Scripts/Logic/EasyObby/EasyObby.h"
 #include "game/Scripts/Logic/EasyObby/EasyObby_Character_AI.h"
-#include "wendle/Runtime/Extensions/ExtensionsVector.h"
 
 namespace Game {
 
@@ -23,8 +22,7 @@ void EasyObby_AI::OnStart() {
         AI& ai = *Instantiate<AI>(_aiTemplate);
         ai.character()->sceneObject()->AddComponent<EasyObby_Character>();
         ai.character()->sceneObject()->AddComponent<EasyObby_Character_AI>();
-        const float pause = Wendle::ExtensionsVector2::RandomWithin(_idleDurationRange);
-        ai.SetIdleDurationRange(pause, pause);
+        ai.DrawIdleDuration(_idleDurationRange);
     }
 }
 

@@ -52,7 +52,7 @@ void ParkourRace_Character::Character_EventDie() {
 
 void ParkourRace_Character::Revive() {
     if (_checkpoint) {
-        _character->Revive(_checkpoint->transform()->position() + kUp, _checkpoint->transform()->rotation());
+        _checkpoint->DropIn(*_character);
     } else {
         _character->Revive(kUp, {});
     }

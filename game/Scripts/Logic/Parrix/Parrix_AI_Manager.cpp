@@ -15,7 +15,6 @@
 #include "platform/scene/World.h"
 #include "wendle/Runtime/Audio/AudioConfig.h"
 #include "wendle/Runtime/Extensions/ExtensionsSceneObject.h"
-#include "wendle/Runtime/Extensions/ExtensionsVector.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
 
 namespace Game {
@@ -78,8 +77,7 @@ Ref<AI> Parrix_AI_Manager::Spawn(AIType kind, const Vector3& position) {
     fighter.SetHit();
     fighter.Equip(_animator, _slash, _atkSfx, _vfxSlash);
 
-    const float idleSeconds = ExtensionsVector2::RandomWithin(_aiIdleDurationRange);
-    ai->SetIdleDurationRange(idleSeconds, idleSeconds);
+    ai->DrawIdleDuration(_aiIdleDurationRange);
 
     _ball->AddTarget(character.transform());
     GetComponent<Parrix_Manager>()->AddEnemy(character.transform());

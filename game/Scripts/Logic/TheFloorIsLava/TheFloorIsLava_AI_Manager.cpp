@@ -47,8 +47,7 @@ void TheFloorIsLava_AI_Manager::StaticBus_TheFloorIsLava_LevelConstructed() {
         const float z = ExtensionsVector2::RandomWithin(_aiRandomPositionRange);
         ai->character()->Revive(spawn.position() + Vector3{x, 0.f, z}, spawn.rotation());
         ai->sceneObject()->AddComponent<TheFloorIsLava_AI_Character>();
-        const float rest = ExtensionsVector2::RandomWithin(_aiIdleDurationRange);
-        ai->SetIdleDurationRange(rest, rest);
+        ai->DrawIdleDuration(_aiIdleDurationRange);
         _ai.push_back(ai);
     }
 }

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "platform/assets/AssetRef.h"
-#include "platform/scene/Component.h"
+#include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
+#include "game/Scripts/Logic/Result/RoundResult.h"
 
 namespace Game {
 
-struct Event_TheFloorIsLava_Result;
-
-/// Records a win, and opens the win screen or the revive offer.
-class TheFloorIsLava_Result : public Platform::Component {
-public:
-    static void Describe(Platform::Fields<TheFloorIsLava_Result>& fields);
-
-    Platform::Flow<> WinAsync();
-    Platform::Flow<> LoseAsync();
-    void ReviveView_EventRevive(bool isRevive);
-
-private:
+/// Ends a lava round, and records a win.
+class TheFloorIsLava_Result final : public RoundResult {
     void OnWake() override;
     void OnDestroy() override;
+    void StaticBus_TheFloorIsLava_Result(const Event_TheFloorIsLava_Result* message) { End(message->isWin); }
 
-    void StaticBus_TheFloorIsLava_Result(const Event_TheFloorIsLava_Result* message);
-
-    Platform::AssetRef _viewResultLose;
-    Platform::AssetRef _viewResultWin;
-    bool _isEnded = false;  ///< From a result until a revive; further results are ignored meanwhile.
+    Placements placements() const override;
+    void RecordWin() override;
+    void PostRevive() override;
 };
 
 }  // namespace Game
