@@ -59,6 +59,17 @@ TEST_F(ParrixFighters, OpponentDiesWhenOutOfBlocksAndTheOthersHaveTheirsBack) {
     EXPECT_EQ(fighters[1]->hit, fighters[1]->hitBase);
 }
 
+TEST_F(ParrixFighters, OpponentWalksThroughTheParkedBallWhileThePlayerIsDead) {
+    Open("Normal_1");
+    StartRoundAgainst(*fighters[0]);
+    fighters[0]->hit = 0;
+    player->Die();
+    RunSeconds(0.1);
+    fighters[0]->GetComponent<Motor>()->Place({}, {});
+    RunSeconds(0.2);
+    EXPECT_FALSE(IsDead(0));
+}
+
 TEST_F(ParrixFighters, BlockHitsOnlyABallThatComesForThePlayerInsideTheCone) {
     Open("Normal_1");
     const float reach = sword->atkRange;

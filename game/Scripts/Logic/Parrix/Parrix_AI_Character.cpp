@@ -82,7 +82,8 @@ void Parrix_AI_Character::OnDestroy() {
 }
 
 void Parrix_AI_Character::OnTriggerBegin(Collider& other) {
-    if (_isOut || other.tag() != Parrix_Ball::kTag || !_ball || _ball->target() != transform()) {
+    // A parked ball has a target too. A kill by it would start a round, or win the level, behind the revive offer.
+    if (_isOut || other.tag() != Parrix_Ball::kTag || !_ball || !_ball->canMove || _ball->target() != transform()) {
         return;
     }
     if (hit == 0 || _ball->critHit) {
