@@ -34,7 +34,8 @@ void RoundResult::End(bool isWin) {
 Flow<> RoundResult::WinAsync() {
     co_await Seconds(2);
     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _viewResultWin);
-    view->GetComponent<ResultWin>()->Construct(placements().winContinue, placements().winHome, &SceneLoaderHelper::Reload);
+    view->GetComponent<ResultWin>()->Construct(placements().winContinue, placements().winHome,
+                                               &SceneLoaderHelper::Reload);
 }
 
 Flow<> RoundResult::LoseAsync() {
