@@ -130,12 +130,17 @@ TEST_F(AscendoTest, SkipsLeadToTheTopEvenWhenTakenWhileDead) {
 }
 
 TEST_F(AscendoTest, ASenselessSaveMeansTheStart) {
+    // Not a number, out of the tower's room, and inside the walls of the first, a middle and a high storey, each 14
+    // wide around the tower's axis. Pushed out of a wall, the player would fall from there.
     for (const Vector3& saved :
-         {Vector3{NAN, 5.f, 0.f}, Vector3{0.f, INFINITY, 0.f}, Vector3{0.f, -50.f, 0.f}, Vector3{900.f, 40.f, 0.f}}) {
+         {Vector3{NAN, 5.f, 0.f}, Vector3{0.f, INFINITY, 0.f}, Vector3{0.f, -50.f, 0.f}, Vector3{900.f, 40.f, 0.f},
+          Vector3{0.f, 8.f, 0.f}, Vector3{6.5f, 50.f, 6.5f}, Vector3{2.f, 150.f, -3.f}}) {
         Relaunch();
         DataAscendo::SetPlayerPosition(saved);
         DataAscendo::checkpointIndex().SetValue(INT_MAX);
         Enter();
+        EXPECT_TRUE(IsAt(start())) << saved.x << " " << saved.y << " " << saved.z;
+        RunSeconds(3.);
         EXPECT_TRUE(IsAt(start()));
         EXPECT_FALSE(isOffering());
     }
@@ -143,12 +148,15 @@ TEST_F(AscendoTest, ASenselessSaveMeansTheStart) {
 
 TEST_F(AscendoTest, ARelaunchResumesThePoseAndARotationOfNoLengthMeansNone) {
     Enter();
-    character().Revive(PlaceOf(5) + kRight, FromEuler({0.f, 70.f, 0.f}));
-    RunSeconds(0.5);
-    Relaunch();
-    Enter();
-    EXPECT_TRUE(IsAt(PlaceOf(5) + kRight));
-    EXPECT_NEAR(character().transform()->eulerAngles().y, 70.f, 0.5f);
+    // Beside a checkpoint, and on the plinth with the first storey's wall, 7 from the axis, at the back.
+    for (const Vector3& pose : {PlaceOf(5) + kRight, Vector3{7.45f, 1.f, 0.f}}) {
+        character().Revive(pose, FromEuler({0.f, 70.f, 0.f}));
+        RunSeconds(0.5);
+        Relaunch();
+        Enter();
+        EXPECT_TRUE(IsAt(pose)) << pose.x << " " << pose.y << " " << pose.z;
+        EXPECT_NEAR(character().transform()->eulerAngles().y, 70.f, 0.5f);
+    }
 
     Relaunch();
     DataAscendo::SetPlayerRotation({0.f, 0.f, 0.f, 0.f});

@@ -4,6 +4,7 @@
 
 #include "game/Scripts/Data/DataAscendo.h"
 #include "game/Scripts/Event/Player/PlayerEvents.h"
+#include "game/Scripts/Factory/FactoryConfig.h"
 #include "game/Scripts/Logic/Ascendo/Ascendo_Character_TransformCheck.h"
 #include "game/Scripts/Logic/Ascendo/Ascendo_Checkpoint.h"
 #include "game/Scripts/Logic/Ascendo/Ascendo_Floor_Manager.h"
@@ -12,6 +13,9 @@
 #include "game/Scripts/Logic/Character/Character.h"
 #include "game/Scripts/Logic/Player/Player.h"
 #include "platform/fields/Fields.h"
+#include "platform/motor/Motor.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/tween/Tweens.h"
 #include "wendle/Runtime/Extensions/ExtensionsArray.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
@@ -22,6 +26,20 @@ namespace Game {
 
 using namespace Platform;
 using namespace Wendle;
+
+namespace {
+
+/// No play stores such a pose: the middle of the character's capsule lies in the tower's fixed geometry. Pushed out of
+/// a wall, the player would drop from wherever the push left them. Moving platforms are left to the motor, which rides
+/// the player out of them.
+bool IsInsideSolid(const Character& character, const Vector3& feet) {
+    const Motor& motor = *character.motor();
+    const auto solids = Physics::OverlapSphere(feet + kUp * motor.capsuleCenterHeight(), motor.capsuleRadius() / 2.f,
+                                               FactoryConfig::layerMaskDefault(), Triggers::Ignore);
+    return std::ranges::any_of(solids, [](const Collider* solid) { return !solid->body(); });
+}
+
+}  // namespace
 
 const Registration<Ascendo_Master> kRegistration;
 
@@ -45,12 +63,12 @@ void Ascendo_Master::OnDestroy() {
 }
 
 void Ascendo_Master::OnStart() {
-    if (!_bounds.Contains(DataAscendo::playerPosition())) {
+    Character& character = *Player::instance()->character();
+    if (!_bounds.Contains(DataAscendo::playerPosition()) || IsInsideSolid(character, DataAscendo::playerPosition())) {
         DataAscendo::SetPlayerPosition({});
     }
     RevivePlayer(DataAscendo::playerPosition(), Normalized(DataAscendo::playerRotation()));
 
-    Character& character = *Player::instance()->character();
     character.DisableDieByFalling();
     const auto tracker = character.sceneObject()->AddComponent<Ascendo_Character_TransformCheck>();
     tracker->eventTransformStable.Add(this, &Ascendo_Master::TransformCheck_EventTransformStable);
