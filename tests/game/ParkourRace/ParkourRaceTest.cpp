@@ -1,3 +1,6 @@
+#include <climits>
+
+#include "game/Scripts/Data/SavedValues.h"
 #include "game/Scripts/Factory/FactoryParkourRace.h"
 #include "game/Scripts/Logic/ParkourRace/ParkourRace_GUI_Progress.h"
 #include "game/Scripts/Logic/Player/Player.h"
@@ -94,6 +97,32 @@ TEST_F(ParkourRace, TheBarShowsTheShareOfTheWayAndKeepsAFinisherAtItsEnd) {
     const float width = items[0]->uiRect()->parent()->width();
     EXPECT_EQ(items[0]->uiRect()->anchoredPosition().x, width);
     EXPECT_NEAR(items[2]->uiRect()->anchoredPosition().x, width / 4.f, 0.1f);
+}
+
+TEST_F(ParkourRace, ASenselessSavedCountStillRacesARealLevel) {
+    const int count = static_cast<int>(FactoryParkourRace::levels().size());
+    // A count below nothing means none won; one beyond any play is held at the largest that a player could reach.
+    const struct {
+        int saved;
+        int racesWon;
+    } cases[] = {{-5, 0}, {INT_MIN, 0}, {INT_MAX, SavedValues::kLargestCount}};
+    for (const auto& each : cases) {
+        DataParkourRace::SetLevelIndex(each.saved);
+        Relaunch();
+        Load();
+        EXPECT_TRUE(FactoryParkourRace::levels()[each.racesWon % count].path().ends_with(level().name())) << each.saved;
+        RunToStart();
+        EXPECT_TRUE(ShowsText("Level " + std::to_string(each.racesWon + 1)));
+        Key("W", true);
+        RunSeconds(0.5);
+        Key("W", false);
+        EXPECT_GT(player().transform()->position().z, 1.f);
+
+        Touch(player(), finish());
+        RunSeconds(2);
+        EXPECT_EQ(World::FindAll<ResultWin>().size(), 1u);
+        EXPECT_EQ(DataParkourRace::levelIndex(), each.racesWon + 1);
+    }
 }
 
 TEST_F(ParkourRace, NoResultOpensOverTheSceneThatThePlayerLeftFor) {

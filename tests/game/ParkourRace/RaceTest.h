@@ -18,6 +18,11 @@ protected:
     /// Runs until the racers have taken their places.
     void Load(int racesWon) {
         DataParkourRace::SetLevelIndex(racesWon);
+        Load();
+    }
+
+    /// With the count of races won as it was saved.
+    void Load() {
         Platform::SceneLoad::LoadNow("MiniGame_ParkourRace");
         ASSERT_TRUE(RunUntil([] { return Platform::World::FindAll<ParkourRace_Character>().size() == 3; }));
         opponents = Platform::World::FindAll<ParkourRace_Character>();
