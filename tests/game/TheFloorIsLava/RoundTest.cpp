@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <set>
+
 #include "game/Scripts/Data/DataTheFloorIsLava.h"
+#include "game/Scripts/Data/SavedValues.h"
+#include "game/Scripts/Data/TheFloorIsLava_Helper.h"
 #include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
 #include "game/Scripts/Logic/AI/Waypoint/AIFollowWaypoint.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
@@ -94,6 +99,35 @@ TEST_F(LavaRoundTest, ADeathBeforeTheLavaRevivesAtTheSpawnPoint) {
     TapText("Revive");
     ASSERT_TRUE(RunUntil([] { return !isDead(); }, 1.));
     EXPECT_LT(Distance(character().transform()->position(), level().points()->spawnPoint()->position()), 0.1f);
+}
+
+TEST_F(LavaRoundTest, ASenselessSaveStillOffersTheNextLevelAndPlaysItToAWin) {
+    // A count below nothing means no wins; one beyond any play is held at the largest that a player could reach.
+    const struct {
+        int saved;
+        int wins;
+    } cases[] = {{-3, 0}, {INT_MIN, 0}, {INT_MAX, SavedValues::kLargestCount}};
+    std::set<std::string> won;
+    for (const auto& each : cases) {
+        DataTheFloorIsLava::SetWinCount(each.saved);
+        DataTheFloorIsLava::GetLevelData("NoSuchLevel").Complete();
+        Relaunch();
+        engine->Start("MiniGame_TheFloorIsLava");
+        RunSeconds(4.5);
+        const auto& levels = FactoryTheFloorIsLava::levelConfigs();
+        const Ref<TheFloorIsLava_LevelConfig> next = levels[each.wins % levels.size()];
+        TapText(next->title());
+        ASSERT_TRUE(RunUntil([] { return !banner().empty(); })) << each.saved;
+        EXPECT_EQ(TheFloorIsLava_Static::levelConfig(), next);
+        EXPECT_THAT(banner(), testing::StartsWith("The floor will become lava in"));
+
+        StandOnTop();
+        ASSERT_TRUE(RunUntil([] { return !TheFloorIsLava_Static::levelConfig(); }, 60.));
+        won.insert(next->name());
+        EXPECT_EQ(DataTheFloorIsLava::winCount(), each.wins + 1);
+        EXPECT_TRUE(next->data().isCompleted());
+        EXPECT_EQ(TheFloorIsLava_Helper::GetProgress(), static_cast<float>(won.size()) / levels.size());
+    }
 }
 
 }  // namespace
