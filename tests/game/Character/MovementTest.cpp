@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "game/Scripts/Event/Booster/Event_Booster.h"
 #include "game/Scripts/Factory/BoosterConfig.h"
+#include "game/Scripts/Logic/Character/CharacterKCInput.h"
 #include "game/Scripts/Logic/Character/CharacterRenderer.h"
 #include "game/Scripts/Logic/Character/CharacterScale.h"
 #include "game/Scripts/Logic/Character/CharacterSkin.h"
@@ -76,6 +79,50 @@ TEST_F(Movement, AJumpPressedJustBeforeLandingIsKept) {
     Jump();
     RunSeconds(0.35);
     EXPECT_GT(PeakOver(0.5), 2.f);
+}
+
+TEST_F(Movement, AnOpponentsJumpIsKeptOnlyWhileItKeepsAsking) {
+    // Dropped from 8 high, it lands after sqrt(2 x 8 / 30) = 0.73 s. Asked at 0.55 s, past the half second after its
+    // placing in which it may still jump in the air, the jump waits for the ground, unless the next frame takes it
+    // back.
+    for (const bool isCancelled : {false, true}) {
+        Enter(kFloor);
+        const Ref<Character> opponent = Spawn("{use: Characters/Character, at: [5, 8, 0]}")->GetComponent<Character>();
+        RunSeconds(0.55);
+        ASSERT_FALSE(opponent->motor()->grounding().isStable);
+        opponent->controller()->SetInputs(CharacterKCInputAI{.jump = true});
+        RunFrames();
+        if (isCancelled) {
+            opponent->controller()->SetInputs(CharacterKCInputAI{});
+        }
+        ASSERT_TRUE(RunUntil([&] { return opponent->motor()->grounding().isStable; }, 1));
+        float peak = 0.f;
+        RunUntil([&] { return (peak = std::max(peak, opponent->transform()->position().y), false); }, 0.8);
+        EXPECT_EQ(peak > 1.f, !isCancelled) << peak;
+    }
+}
+
+TEST_F(Movement, AirControlHoldsTheSpeedToTheMostItGivesOnlyWhileTheStickIsHeld) {
+    for (const bool isHeld : {true, false}) {
+        Enter(kFloor);
+        Stick({0, 1});
+        Jump();
+        RunSeconds(0.1);
+        character->controller()->AddVelocity({0, 0, 10});
+        if (!isHeld) {
+            Stick({});
+        }
+        RunSeconds(0.1);
+        const Vector3 velocity = character->motor()->baseVelocity();
+        const float across = Length(Vector3{velocity.x, 0.f, velocity.z});
+        if (isHeld) {
+            EXPECT_NEAR(across, 4.5f, 0.01f);
+        } else {
+            // Only the drag, 0.1 a second, acts on the push and the 4.5 that the stick held, dragged once already.
+            const float dragOfAStep = 1.f + 0.1f * 0.02f;
+            EXPECT_NEAR(across, (4.5f / dragOfAStep + 10.f) / std::pow(dragOfAStep, 5.f), 0.005f);
+        }
+    }
 }
 
 TEST_F(Movement, AJumpIsAllowedForHalfASecondAfterALedge) {

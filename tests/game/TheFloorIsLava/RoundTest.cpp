@@ -8,6 +8,9 @@
 #include "game/Scripts/Data/TheFloorIsLava_Helper.h"
 #include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
 #include "game/Scripts/Logic/AI/Waypoint/AIFollowWaypoint.h"
+#include "game/Scripts/Logic/Result/ResultRevive.h"
+#include "game/Scripts/Logic/Result/ResultWin.h"
+#include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_AI_Character.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
 #include "platform/assets/Assets.h"
 #include "tests/game/TheFloorIsLava/LavaRoundTest.h"
@@ -99,6 +102,34 @@ TEST_F(LavaRoundTest, ADeathBeforeTheLavaRevivesAtTheSpawnPoint) {
     TapText("Revive");
     ASSERT_TRUE(RunUntil([] { return !isDead(); }, 1.));
     EXPECT_LT(Distance(character().transform()->position(), level().points()->spawnPoint()->position()), 0.1f);
+}
+
+TEST_F(LavaRoundTest, OpponentsSetOffOnlyWithTheCountdown) {
+    MakeAdsFree();
+    TheFloorIsLava_Static::levelConfig() = SmallLevel();
+    engine->Start("MiniGame_TheFloorIsLava");
+    ASSERT_TRUE(RunUntil([] { return World::FindAll<TheFloorIsLava_AI_Character>().size() == 5u; }));
+    RunSeconds(1.5);
+    EXPECT_TRUE(banner().empty());
+    EXPECT_TRUE(World::FindAll<AIFollowWaypoint>().empty()) << "during the fly-over";
+    ASSERT_TRUE(RunUntil([] { return !banner().empty(); }));
+    EXPECT_EQ(World::FindAll<AIFollowWaypoint>().size(), 5u);
+}
+
+TEST_F(LavaRoundTest, NoOtherResultCountsWhileTheReviveIsOffered) {
+    const auto config = SmallLevel();
+    Enter(config);
+    character().Kill();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::Find<ResultRevive>()); }, 2));
+    for (const bool isWin : {true, false}) {
+        Wendle::StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(isWin));
+    }
+    RunSeconds(3);
+    EXPECT_EQ(World::FindAll<ResultRevive>().size(), 1u);
+    EXPECT_FALSE(World::Find<ResultWin>());
+    EXPECT_EQ(DataTheFloorIsLava::winCount(), 0);
+    EXPECT_FALSE(config->data().isCompleted());
+    EXPECT_EQ(TheFloorIsLava_Static::levelConfig(), config);
 }
 
 TEST_F(LavaRoundTest, ASenselessSaveStillOffersTheNextLevelAndPlaysItToAWin) {
