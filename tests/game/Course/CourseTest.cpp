@@ -100,6 +100,20 @@ TEST_F(CourseTest, ASkipCostsAnAdAndCancelsAPendingRevival) {
     EXPECT_EQ(revivals, 1);
 }
 
+TEST_F(CourseTest, ASkipFromTheLastStageWins) {
+    for (const CourseRules* course : {&kEasyObby, &kGrowObby}) {
+        Open(*course, course->checkpointCount() - 2);
+        World::Find<CourseGUI>()->eventSkip.Raise();
+        RunSeconds(0.9);
+        EXPECT_EQ(stored(), last());
+        EXPECT_TRUE(StandsOn(last()));
+        EXPECT_FALSE(World::Find<ResultWin>());
+        RunSeconds(0.3);
+        EXPECT_TRUE(World::Find<ResultWin>());
+        EXPECT_FALSE(World::FindNamed("Skip"));
+    }
+}
+
 TEST_F(CourseTest, TheWinScreenWaitsForAnotherPushAndComesOnce) {
     Open(kGrowObby, 0);
     StepOn(last());
@@ -171,6 +185,14 @@ TEST_F(CourseTest, OpponentsKeepNearThePlayerWithoutTouchingTheProgress) {
         EXPECT_TRUE(diedAt == 7 || diedAt == 15 ? index == diedAt : index >= 7 && index <= 14) << diedAt;
     }
     EXPECT_EQ(stored(), 10);
+
+    // A checkpoint that an opponent reaches is its own progress, with no effect, no ad break and nothing stored.
+    racer->SetCheckpointCurrent(rules->checkpoints()[11]);
+    racer->character()->Revive(Pad(12).position(), {});
+    RunSeconds(0.1);
+    EXPECT_EQ(racer->checkpointCurrent()->index(), 12);
+    EXPECT_EQ(stored(), 10);
+    EXPECT_FALSE(World::FindNamed("Confetti"));
 }
 
 }  // namespace
