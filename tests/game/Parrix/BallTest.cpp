@@ -21,35 +21,60 @@ TEST_F(ParrixBall, EachPassHasItsGrowthAndItsTargets) {
     const Transform* me = player->transform().get();
     const Transform* first = Opponent(0).get();
     const Transform* second = Opponent(1).get();
+    // A random pass counts towards the player's turn, and one that reaches the player starts the count again.
+    enum class Count { Kept, Counted, Restarted };
+    using enum Count;
     const struct {
         const char* name;
         std::function<void()> pass;
         float speedFactor, turnFactor;
         std::set<const Transform*> targets;
         const Transform* sender;
+        Count count;
     } cases[] = {
-        {"pick", [&] { ball->RandomTarget(); }, 1.25f, 1.5f, {me, first, second}, nullptr},
-        {"opponent's block", [&] { Pass<Event_Parrix_TargetRandom>(Opponent(0)); }, 1.25f, 1.5f, {me, second}, first},
+        {"pick", [&] { ball->RandomTarget(); }, 1.25f, 1.5f, {me, first, second}, nullptr, Kept},
+        {"opponent's block",
+         [&] { Pass<Event_Parrix_TargetRandom>(Opponent(0)); },
+         1.25f,
+         1.5f,
+         {me, second},
+         first,
+         Counted},
         {"player's block",
          [&] { Pass<Event_Parrix_TargetRandom>(player->transform()); },
          1.25f,
          1.5f,
          {first, second},
-         me},
-        {"aimed", [&] { Pass<Event_Parrix_TargetPlayer>(Opponent(1)); }, 1.15f, 1.4f, {me}, second},
-        {"aimed by nobody", [] { StaticBus<Event_Parrix_TargetPlayer>::Post(); }, 1.15f, 1.4f, {me}, nullptr},
-        {"return", [&] { Pass<Event_Parrix_Target>(Opponent(1)); }, 1.15f, 1.4f, {second}, me},
-        {"return to nobody", [&] { Pass<Event_Parrix_Target>(Ref<Transform>{}); }, 1.15f, 1.4f, {first, second}, me},
-        {"dash", [&] { Pass<Event_Parrix_SkillTarget>(); }, 2.5f, 2.75f, {first, second}, me},
+         me,
+         Counted},
+        {"aimed", [&] { Pass<Event_Parrix_TargetPlayer>(Opponent(1)); }, 1.15f, 1.4f, {me}, second, Restarted},
+        {"aimed by nobody",
+         [] { StaticBus<Event_Parrix_TargetPlayer>::Post(); },
+         1.15f,
+         1.4f,
+         {me},
+         nullptr,
+         Restarted},
+        {"return", [&] { Pass<Event_Parrix_Target>(Opponent(1)); }, 1.15f, 1.4f, {second}, me, Kept},
+        {"return to nobody",
+         [&] { Pass<Event_Parrix_Target>(Ref<Transform>{}); },
+         1.15f,
+         1.4f,
+         {first, second},
+         me,
+         Kept},
+        {"dash", [&] { Pass<Event_Parrix_SkillTarget>(); }, 2.5f, 2.75f, {first, second}, me, Kept},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         std::set<const Transform*> reached;
         for (int trial = 0; trial < 40; ++trial) {
             ball->Respawn();
-            ball->hitCount = 0;
+            ball->hitCount = 2;
             const float baseTurn = ball->rotateSpeed();
             row.pass();
+            const int count = row.count == Kept ? 2 : row.count == Counted && !isBallAfterPlayer() ? 3 : 0;
+            ASSERT_EQ(ball->hitCount, count);
             reached.insert(ball->target().get());
             ASSERT_FLOAT_EQ(ball->speed(), 15.f * row.speedFactor);
             ASSERT_FLOAT_EQ(ball->rotateSpeed(), baseTurn * row.turnFactor);
