@@ -93,6 +93,26 @@ TEST_F(LavaRoundTest, LavaKillsWhoeverStandsStillAndARevivePutsItTenLower) {
     EXPECT_TRUE(ShowsText("Revive")) << "a second death brings a second offer";
 }
 
+TEST_F(LavaRoundTest, ADeathInTheCountdownStopsItNotAndARevivedLavaRisesAtOnce) {
+    Enter(SmallLevel());
+    character().Kill();
+    std::vector<std::string> banners;
+    const auto note = [&] {
+        if (banners.empty() || banners.back() != banner()) {
+            banners.push_back(banner());
+        }
+    };
+    RunUntil([&] { return note(), false; }, 1.7);
+    TapText("Revive");
+    ASSERT_TRUE(RunUntil([] { return !isDead(); }, 1.));
+    // Not yet risen from the bottom of the bounds, 1 below the ground, it drops by 10 and rises by 10 a second.
+    const float revivedAt = LavaHeight();
+    EXPECT_NEAR(revivedAt, -11.f, 0.4f);
+    RunUntil([&] { return note(), false; }, 1.);
+    EXPECT_NEAR(LavaHeight(), revivedAt + 10.f, 0.3f);
+    EXPECT_THAT(banners, testing::Contains("The floor will become lava in 0 second"));
+}
+
 TEST_F(LavaRoundTest, ADeathBeforeTheLavaRevivesAtTheSpawnPoint) {
     Enter(SmallLevel());
     StandOnTop();
