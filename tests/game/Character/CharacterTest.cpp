@@ -34,6 +34,11 @@ TEST_F(CharacterTest, DiesOnceFallsToPiecesAndComesBackWhole) {
     int deaths = 0;
     Wendle::StaticBus<Event_Player_Die>::Subscribe(level.get(), [&] { ++deaths; });
     const Ref<SceneObject> skin = character->rendererComp()->skin()->sceneObject();
+    int revivals = 0;
+    character->eventRevive.Add(level.get(), [&] { ++revivals; });
+    character->Revive({3, 0, 3}, {});
+    EXPECT_EQ(revivals, 1) << "a living character is placed all the same";
+    EXPECT_LT(Distance(position(), {3, 0, 3}), 0.01f);
     Stick({0, 1});
     RunSeconds(0.2);
     EXPECT_TRUE(AreFootstepsHeard());
@@ -50,6 +55,7 @@ TEST_F(CharacterTest, DiesOnceFallsToPiecesAndComesBackWhole) {
 
     character->Revive({5, 0, 5}, {});
     RunFrames();
+    EXPECT_EQ(revivals, 2);
     EXPECT_TRUE(skin->activeSelf());
     EXPECT_FALSE(pieces);
 }
