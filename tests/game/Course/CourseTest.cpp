@@ -167,6 +167,13 @@ TEST_F(CourseTest, AHintShowsOnlyWhileThePlayerIsInItsZone) {
 }
 
 TEST_F(CourseTest, OpponentsKeepNearThePlayerWithoutTouchingTheProgress) {
+    // From 3 before to 4 after the player's checkpoint, and never off the course: a fresh save stores none.
+    Open(kEasyObby, -1);
+    for (const Ref<AI>& opponent : World::FindAll<AI>()) {
+        const int index = opponent->GetComponent<CourseCharacter>()->checkpointCurrent()->index();
+        EXPECT_TRUE(index >= 0 && index <= 3) << index;
+    }
+
     Open(kEasyObby, 10);
     const auto opponents = World::FindAll<AI>();
     ASSERT_EQ(opponents.size(), 5u);
