@@ -111,6 +111,20 @@ TEST_F(ParrixBall, PlayersDeathParksItAndTwoPicksFollow) {
     EXPECT_EQ(ball->transform()->position(), Vector3(0, 1, 0));
 }
 
+TEST_F(ParrixBall, AnEarlyReviveKeepsThePicksOfTheDeathAndAddsItsOwn) {
+    Open("Normal_1");
+    StartRoundAgainst(*player);
+    ASSERT_TRUE(RunUntil([&] { return isPlayerDead(); }, 2));
+    RunSeconds(0.1);
+    StaticBus<Event_Parrix_Revive>::Post();
+    RunSeconds(2.8);
+    EXPECT_EQ(ball->speed(), 15.f);
+    RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(ball->speed(), 15.f * 1.25f * 1.25f);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(ball->speed(), 15.f * 1.25f * 1.25f * 1.25f);
+}
+
 TEST_F(ParrixBall, HasNoTargetWhenNobodyIsLeftToPick) {
     Open("Normal_1");
     StartRound();

@@ -117,6 +117,11 @@ TEST_F(ParrixFighters, AimedBallIsReturnedToItsSenderButNotDuringTheCooldown) {
     Tap(Centre("Block"));
     EXPECT_EQ(ball->target(), fighters[2]->transform());
     EXPECT_FALSE(ball->targetPlayer);
+
+    const float speed = ball->speed();
+    RunSeconds(0.3);
+    Tap(Centre("Block"));
+    EXPECT_EQ(ball->speed(), speed) << "the ball that went back is no longer the player's to pass";
 }
 
 TEST_F(ParrixFighters, DashNearTheBallKillsThroughAnyBlocksAndThenCoolsDown) {
