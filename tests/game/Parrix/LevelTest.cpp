@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/Scripts/Data/SavedValues.h"
 #include "game/Scripts/Logic/Parrix/Parrix_SwordManager.h"
 #include "game/Scripts/Logic/Parrix/Parrix_WeaponSelect.h"
 #include "nollex/NollexSDK.h"
@@ -78,14 +79,16 @@ TEST_F(ParrixLevel, OpponentsEaseAfterTwoLosses) {
 }
 
 TEST_F(ParrixLevel, SenselessSavedLevelStillPlays) {
-    for (const int index : {-7, INT32_MAX}) {
-        DataParrix::SetLevelIndex(index);
-        DataParrix::SetLoseCount(index);
+    // Below nothing means the first level; beyond any play, the most that a player could reach. A win adds one.
+    for (const auto& [saved, mended] : {std::pair{-7, 0}, {INT32_MAX, SavedValues::kLargestCount}}) {
+        DataParrix::SetLevelIndex(saved);
+        DataParrix::SetLoseCount(saved);
         Relaunch();
         Open("Normal_1");
         StartRound();
         fighters[0]->Die();
-        EXPECT_GT(DataParrix::levelIndex(), 0);
+        EXPECT_EQ(DataParrix::levelIndex(), mended + 1);
+        EXPECT_EQ(DataParrix::loseCount(), 0);
     }
 }
 
