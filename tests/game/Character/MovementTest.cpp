@@ -62,6 +62,32 @@ TEST_F(Movement, TheStickIsAnalogueAndKeysWorkIt) {
     EXPECT_GT(position().y, 1.f);
 }
 
+TEST_F(Movement, LosingFocusLetsGoOfTheStickAndTheJetpack) {
+    Enter(kFloor);
+    character->DisableDieByFalling();
+    PostBooster("JetPack", true);
+    RunSeconds(1);
+    Stick({0, 1});
+    PressAction();
+    RunSeconds(0.5);
+    ASSERT_FALSE(isGrounded());
+
+    engine->SetFocused(false);
+    RunSeconds(0.1);
+    const float fuel = character->controller()->jetPackFuel();
+    RunSeconds(0.2);
+    EXPECT_EQ(character->controller()->jetPackFuel(), fuel) << "it no longer fires";
+    ASSERT_TRUE(RunUntil([&] { return isGrounded(); }, 3));
+    RunSeconds(0.3);
+    EXPECT_LT(Length(character->motor()->baseVelocity()), 0.01f) << "nor walks";
+
+    engine->SetFocused(true);
+    Stick({0, 1});
+    RunSeconds(0.3);
+    const Vector3 velocity = character->motor()->baseVelocity();
+    EXPECT_NEAR(Length(Vector3{velocity.x, 0.f, velocity.z}), 4.5f, 0.05f) << "the stick works again";
+}
+
 TEST_F(Movement, OnePressIsOneJump) {
     Enter(kFloor);
     PressAction();
