@@ -221,6 +221,25 @@ TEST_F(Movement, TheJetpackFiresForThreeSecondsAndRefuelsOnTheGround) {
     EXPECT_FALSE(World::FindNamed("Fuel"));
 }
 
+TEST_F(Movement, TheJetpacksHopIsNotRaisedByTheShoes) {
+    for (const bool isInShoes : {false, true}) {
+        Enter(kFloor);
+        character->DisableDieByFalling();
+        if (isInShoes) {
+            PostBooster("Shoes", true);
+        }
+        PostBooster("JetPack", true);
+        ASSERT_EQ(character->controller()->jumpUpSpeedMultiple() > 1.f, isInShoes);
+        RunSeconds(1);
+        PressAction();
+        float fastest = 0.f;
+        RunUntil([&] { return (fastest = std::max(fastest, character->motor()->baseVelocity().y), false); }, 0.3);
+        // A hop of 0.3 of the jump's 11 off the ground, then one step of 0.02 s pulling towards the jetpack's 30. At 60
+        // frames a second no frame holds two steps, so the fastest seen is that of the first.
+        EXPECT_NEAR(fastest, 11.f * 0.3f + (30.f - 11.f * 0.3f) * 0.02f, 0.01f) << isInShoes;
+    }
+}
+
 class Ladders : public RigTest {
 protected:
     void SetUp() override {
