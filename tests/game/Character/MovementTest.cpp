@@ -240,6 +240,28 @@ TEST_F(Movement, TheJetpacksHopIsNotRaisedByTheShoes) {
     }
 }
 
+TEST_F(Movement, ALadderIsTakenOnlyByInputLessThanARightAngleFromIt) {
+    const struct {
+        Vector3 input;
+        bool climbs;
+    } cases[] = {
+        // (1, 0, 0.02) lies 89 degrees from the way into the ladder, and (1, 0, 0) exactly 90.
+        {{0, 0, 1}, true},   {{1, 0, 0.02f}, true}, {{1, 0, 0}, false},
+        {{-1, 0, 0}, false}, {{1, 0, -1}, false},   {{0, 0, -1}, false},
+    };
+    for (const auto& row : cases) {
+        Enter(kFloor + "{use: Kit/Ladder, at: [0, 0, 5]}");
+        // Facing the ladder's face, 0.12 before its origin, within the 0.1 that the probe reaches beyond the capsule.
+        const Ref<Character> climber =
+            Spawn("{use: Characters/Character, at: [0, 0, 4.43]}")->GetComponent<Character>();
+        RunSeconds(0.1);
+        climber->controller()->SetInputs(CharacterKCInputAI{.moveVector = Normalized(row.input)});
+        RunSeconds(0.3);
+        EXPECT_EQ(climber->controller()->stateCurrent() == CharacterKC::State::Climbing, row.climbs)
+            << row.input.x << " " << row.input.z;
+    }
+}
+
 class Ladders : public RigTest {
 protected:
     void SetUp() override {
