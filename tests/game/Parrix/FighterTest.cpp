@@ -141,6 +141,27 @@ TEST_F(ParrixFighters, DashNearTheBallKillsThroughAnyBlocksAndThenCoolsDown) {
     EXPECT_NEAR(player->transform()->position().z, start.z + 4, 0.01f);
 }
 
+TEST_F(ParrixFighters, TheDashComesBackAfterSevenSecondsHoweverSlowTheGameRuns) {
+    const struct {
+        double wait;
+        bool dashes;
+    } cases[] = {{6.8, false}, {7.2, true}};
+    for (const auto& row : cases) {
+        Relaunch();
+        Open("Normal_1");
+        StartRound();
+        ball->sceneObject()->SetActive(false);
+        Clock::SetTimeScale(0.5f);
+        Tap(Centre("Skill"));
+        RunSeconds(row.wait);
+        const Vector3 before = player->transform()->position();
+        Tap(Centre("Skill"));
+        RunSeconds(1);
+        ASSERT_EQ(Clock::timeScale(), 0.5f);
+        EXPECT_EQ(Distance(player->transform()->position(), before) > 3.9f, row.dashes) << row.wait;
+    }
+}
+
 TEST_F(ParrixFighters, NeitherDashNorJumpLeavesAnyArena) {
     for (const char* arena : {"Garden", "Colosseum", "StarDeck"}) {
         Relaunch();
