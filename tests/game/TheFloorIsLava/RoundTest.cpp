@@ -8,10 +8,13 @@
 #include "game/Scripts/Data/TheFloorIsLava_Helper.h"
 #include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
 #include "game/Scripts/Logic/AI/Waypoint/AIFollowWaypoint.h"
+#include "game/Scripts/Logic/Character/CharacterRenderer.h"
+#include "game/Scripts/Logic/Character/CharacterSkin.h"
 #include "game/Scripts/Logic/Result/ResultRevive.h"
 #include "game/Scripts/Logic/Result/ResultWin.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_AI_Character.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "tests/game/TheFloorIsLava/LavaRoundTest.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
@@ -134,6 +137,26 @@ TEST_F(LavaRoundTest, OpponentsSetOffOnlyWithTheCountdown) {
     EXPECT_TRUE(World::FindAll<AIFollowWaypoint>().empty()) << "during the fly-over";
     ASSERT_TRUE(RunUntil([] { return !banner().empty(); }));
     EXPECT_EQ(World::FindAll<AIFollowWaypoint>().size(), 5u);
+}
+
+TEST_F(LavaRoundTest, OnAWinEveryOpponentDeadOrAlivePlaysItsWin) {
+    Enter(SmallLevel());
+    StandOnTop();
+    std::vector<Ref<Character>> opponents;
+    for (const Ref<TheFloorIsLava_AI_Character>& each : World::FindAll<TheFloorIsLava_AI_Character>()) {
+        opponents.push_back(each->GetComponent<Character>());
+    }
+    ASSERT_EQ(opponents.size(), 5u);
+    opponents[0]->Kill();
+    opponents[3]->Kill();
+    RunSeconds(0.5);
+
+    Wendle::StaticBus<Event_TheFloorIsLava_Result>::Post(Event_TheFloorIsLava_Result(true));
+    RunFrames();
+    for (const Ref<Character>& each : opponents) {
+        const Ref<Animator> animator = each->rendererComp()->skin()->GetComponentInChildren<Animator>(Search::All);
+        EXPECT_EQ(animator->CurrentState(0), "Win") << (each->state() == Character::State::Die ? "dead" : "alive");
+    }
 }
 
 TEST_F(LavaRoundTest, NoOtherResultCountsWhileTheReviveIsOffered) {
