@@ -83,6 +83,22 @@ TEST_F(AscendoTest, ADeathLeadsToTheFootAndTheOfferBackUp) {
     EXPECT_FALSE(DataAscendo::checkpointPenalty());
 }
 
+TEST_F(AscendoTest, ADeathJustAboveTheFootLeadsThereWithoutAnOffer) {
+    DataAscendo::checkpointIndex().SetValue(0);
+    Enter();
+    const Vector3 perch = Spawn("{use: Kit/Block, at: [0, 5, -20]}")->transform()->position();
+    StandAt(perch);
+    ASSERT_TRUE(IsAt(perch));
+    character().Kill();
+    RunSeconds(1.9);
+    EXPECT_EQ(character().state(), Character::State::Die);
+    RunSeconds(0.8);
+    EXPECT_TRUE(IsAt(start()));
+    RunSeconds(3.);
+    EXPECT_FALSE(isOffering());
+    EXPECT_EQ(Clock::timeScale(), 1.f);
+}
+
 TEST_F(AscendoTest, AnExpiredOfferLetsALowerCheckpointBecomeTheStoredOne) {
     Enter();
     StandOn(3);
