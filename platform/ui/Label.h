@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Graphic.h"
@@ -13,7 +14,8 @@ public:
     static void Describe(Fields<Label>& fields);
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    /// Copies into the storage that it has, so a text no longer than any before costs no memory.
+    void SetText(std::string_view text) { _text.assign(text); }
 
     void SetFontSize(float size) { _fontSize = size; }
 

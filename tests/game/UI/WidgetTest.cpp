@@ -44,9 +44,10 @@ TEST_F(Widgets, AProgressBarWritesNoTrailingZeros) {
 }
 
 TEST_F(Widgets, AnAnnouncementStaysItsFullTimeWheneverItIsPushed) {
-    const std::pair<void (Announcement::*)(std::string), double> pushes[] = {{&Announcement::PushMesseage, 1.},
-                                                                             {&Announcement::PushMessageScale, 1.3},
-                                                                             {&Announcement::PushMessageFadeIn, 1.3}};
+    const std::pair<void (Announcement::*)(std::string_view), double> pushes[] = {
+        {&Announcement::PushMesseage, 1.},
+        {&Announcement::PushMessageScale, 1.3},
+        {&Announcement::PushMessageFadeIn, 1.3}};
     for (const auto& [push, secondsUp] : pushes) {
         Announcement& banner = *Spawn("use: UI/Announcement")->GetComponent<Announcement>();
         for (const char* message : {"before the first frame", "during the fade-out"}) {

@@ -26,58 +26,69 @@ void Announcement::Describe(Fields<Announcement>& fields) {
     fields.Method("PushMesseage", &Announcement::PushMesseage);
 }
 
-void Announcement::PushMessageFadeIn(std::string msg) {
-    Begin(std::move(msg));
-    _cts = FadeOutAfter(_tweenFadeIn).Forget();
+void Announcement::PushMessageFadeIn(std::string_view msg) {
+    Begin(msg, Entrance::FadeIn);
 }
 
-void Announcement::PushMessageScale(std::string msg) {
-    Begin(std::move(msg));
-    _tweenFadeIn.Complete();
+void Announcement::PushMessageScale(std::string_view msg) {
+    Begin(msg, Entrance::Scale);
     _tweenScale.Restart();
-    _cts = FadeOutAfter(_tweenScale).Forget();
 }
 
-void Announcement::PushMesseage(std::string msg) {
-    Begin(std::move(msg));
-    _tweenFadeIn.Complete();
-    _cts = FadeOutAfter({}).Forget();
+void Announcement::PushMesseage(std::string_view msg) {
+    Begin(msg, Entrance::None);
+    _tweenFadeOut.Restart();
 }
 
 void Announcement::OnWake() {
     _uiGroup = GetComponent<UiGroup>();
     _tweenFadeOut = UiTweens::FadeGroup(_uiGroup, 0.f, _fadeOutDuration).StartingAt(1.f).Eased(_fadeOutEase);
-    _tweenFadeOut.OnComplete({this, &Announcement::Hide});
+    _tweenFadeOut.Delayed(_fadeOutDelay).OnComplete({this, &Announcement::Hide});
     _tweenFadeIn = UiTweens::FadeGroup(_uiGroup, 1.f, _fadeInDuration).StartingAt(0.f).Eased(_fadeInEase);
+    _tweenFadeIn.OnComplete({this, &Announcement::FadeIn_OnComplete});
     _tweenScale =
         Tweens::Scale(_txtMain->transform(), Vector3{_scaleValue}, _scaleDuration / 2.f).StartingAt(Vector3{1.f});
-    _tweenScale.Eased(_scaleEase).Looped(2, LoopType::Yoyo);
+    _tweenScale.Eased(_scaleEase).Looped(2, LoopType::Yoyo).OnComplete({this, &Announcement::Scale_OnComplete});
     for (const Tween& tween : {_tweenFadeOut, _tweenFadeIn, _tweenScale}) {
         tween.Kept().Pause();
     }
 }
 
 void Announcement::OnStart() {
-    if (!_cts.isRunning()) {
+    if (!_isShowing) {
         Hide();
     }
 }
 
-/// Stops whatever the last message was doing, and starts the fade-in.
-void Announcement::Begin(std::string msg) {
+/// Stops whatever the last message was doing, and shows this one. Only a fade-in is left to play.
+void Announcement::Begin(std::string_view msg, Entrance entrance) {
+    _isShowing = true;
     sceneObject()->SetActive(true);
-    _txtMain->SetText(std::move(msg));
-    _cts.Cancel();
+    _txtMain->SetText(msg);
+    _entrance = entrance;
     _tweenFadeOut.Pause();
     _tweenScale.Rewind();
     _tweenFadeIn.Restart();
+    if (entrance != Entrance::FadeIn) {
+        _tweenFadeIn.Complete();
+    }
 }
 
-Flow<> Announcement::FadeOutAfter(Tween entrance) {
-    co_await entrance;
-    co_await Seconds(_fadeOutDelay);
-    _tweenFadeOut.Restart();
-    co_await _tweenFadeOut;
+void Announcement::FadeIn_OnComplete() {
+    if (_entrance == Entrance::FadeIn) {
+        _tweenFadeOut.Restart();
+    }
+}
+
+void Announcement::Scale_OnComplete() {
+    if (_entrance == Entrance::Scale) {
+        _tweenFadeOut.Restart();
+    }
+}
+
+void Announcement::Hide() {
+    _isShowing = false;
+    sceneObject()->SetActive(false);
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #include "game/Scripts/Logic/ColorBlock/ColorBlock_Master.h"
 
-#include <fmt/core.h>
+#include <array>
 
 #include "game/Scripts/Event/ColorBlock/ColorBlock_Events.h"
 #include "game/Scripts/Event/Player/PlayerEvents.h"
@@ -13,6 +13,7 @@
 #include "game/Scripts/Logic/Player/Player.h"
 #include "game/Scripts/Logic/Result/ResultRevive.h"
 #include "game/Scripts/Logic/Result/ResultWin.h"
+#include "platform/core/Text.h"
 #include "platform/fields/Fields.h"
 #include "wendle/Runtime/Extensions/ExtensionsList.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
@@ -56,8 +57,10 @@ void ColorBlock_Master::OnDestroy() {
 Flow<> ColorBlock_Master::StartGame() {
     const Ref<View> view = co_await ViewHelper::PushWhenFreeAsync(this, _viewGUI);
     _gui = view->GetComponent<ColorBlock_GUI>();
+    std::array<char, 64> text;
     for (float left = _countdownStart; left > 0.f; left -= 1.f) {
-        _gui->announcement()->PushMessageScale(fmt::format("Game start in {0} second{1}", left, left > 1.f ? "s" : ""));
+        _gui->announcement()->PushMessageScale(
+            FormatInto(text, "Game start in {0} second{1}", left, left > 1.f ? "s" : ""));
         co_await Seconds(1);
     }
     _cts = PlayRound().Forget();

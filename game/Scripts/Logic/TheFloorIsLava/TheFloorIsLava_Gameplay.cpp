@@ -1,8 +1,7 @@
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+#include <array>
 
 #include "game/Scripts/Event/Player/PlayerEvents.h"
 #include "game/Scripts/Event/TheFloorIsLava/TheFloorIsLavaEvents.h"
@@ -16,6 +15,7 @@
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Master.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Raiser.h"
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Static.h"
+#include "platform/core/Text.h"
 #include "platform/fields/Fields.h"
 #include "platform/motor/Motor.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
@@ -31,6 +31,7 @@ namespace {
 constexpr float kFlyOverDelay = 1.f;  ///< Seconds.
 constexpr float kGoalMarkerScale = 0.5f;
 constexpr float kReviveLavaDrop = 10.f;
+constexpr size_t kBannerRoom = 64;  ///< Characters. The banner changes ten times a second, so it is no new string.
 
 const char* PluralSuffix(float amount) {
     return amount > 1.f ? "s" : "";
@@ -96,9 +97,10 @@ Ref<SceneObject> TheFloorIsLava_Gameplay::CreateGoalMarker(const TheFloorIsLava_
 }
 
 Flow<> TheFloorIsLava_Gameplay::CountdownLavaDelay(int count) {
+    std::array<char, kBannerRoom> text;
     for (int left = count; left >= 0; --left) {
-        _master->gui()->announcement()->PushMessageScale(
-            fmt::format("The floor will become lava in {0} second{1}", left, PluralSuffix(static_cast<float>(left))));
+        _master->gui()->announcement()->PushMessageScale(FormatInto(text, "The floor will become lava in {0} second{1}",
+                                                                    left, PluralSuffix(static_cast<float>(left))));
         co_await Seconds(1);
     }
     _raiser->Raise(0.f);
@@ -113,8 +115,9 @@ void TheFloorIsLava_Gameplay::Raiser_EventTimeRemain(float timeRemain) {
     // The lava's last step overshoots, and the banner must not count below nothing.
     const float shown = std::nearbyint(std::max(0.f, timeRemain) * 10.f) / 10.f;
     if (shown < _lastLavaTime) {
+        std::array<char, kBannerRoom> text;
         _master->gui()->announcement()->PushMesseage(
-            fmt::format("The floor is lava for {:.1f} more second{}", shown, PluralSuffix(shown)));
+            FormatInto(text, "The floor is lava for {:.1f} more second{}", shown, PluralSuffix(shown)));
         _lastLavaTime = shown;
     }
 }
