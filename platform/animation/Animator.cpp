@@ -97,15 +97,42 @@ void Animator::Restart() {
         }
     }
     _pose.resize(_bones.size());
+    _blendPose.resize(_bones.size());
     for (const AnimatorController::Layer* layer : _controller->AllLayers()) {
         Playback& playback = _playbacks.emplace_back(Playback{.layer = layer, .weight = layer->weight, .shown = _pose});
         for (const Bone& bone : _bones) {
             playback.moves.push_back(layer->mask.empty() || Contains(layer->mask, bone.name));
         }
+        Prepare(playback);
         if (!layer->states.empty()) {
             Enter(playback, Hash(layer->states.front().name));
         }
     }
+}
+
+/// Makes room for all that the layer's states and transitions will use, so that playing never needs more memory.
+void Animator::Prepare(Playback& playback) {
+    const auto know = [this](const std::string& parameter) {
+        if (!parameter.empty() &&
+            std::ranges::find(_parameters, Hash(parameter), &std::pair<int, float>::first) == _parameters.end()) {
+            _parameters.emplace_back(Hash(parameter), 0.f);
+        }
+    };
+    size_t mostTracks = 0;
+    for (const AnimatorController::State& state : playback.layer->states) {
+        for (const Ref<AnimationClip>& clip : {state.clip, state.blendClip}) {
+            mostTracks = std::max(mostTracks, clip ? clip->tracks.size() : 0);
+        }
+        know(state.blendBy);
+        know(state.progressFrom);
+    }
+    for (const AnimatorController::Transition& transition : playback.layer->transitions) {
+        know(transition.when);
+        know(transition.unless);
+    }
+    playback.motion.bones.reserve(mostTracks);
+    playback.blendMotion.bones.reserve(mostTracks);
+    playback.fadingFrom.resize(_bones.size());
 }
 
 /// A bone's rest pose is the one it has when it is first asked for.

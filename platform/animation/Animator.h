@@ -92,6 +92,7 @@ private:
     void OnDisable() override;
 
     void Restart();
+    void Prepare(Playback& playback);
     size_t BoneIndex(const std::string& name);
     void Bind(Motion& motion, Ref<AnimationClip> clip);
     bool Enter(Playback& playback, int state);
