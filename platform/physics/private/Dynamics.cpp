@@ -1,5 +1,6 @@
 #include "platform/physics/private/Dynamics.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -61,6 +62,32 @@ private:
     const PhysicsWorld& _world;
 };
 
+/// Bullet's lists grow whenever the contacts or objects outnumber any before, which would be in the middle of play.
+/// These make room for this many when the simulation starts; only a bigger pile-up grows them.
+constexpr int kRoomForContacts = 128;
+constexpr int kRoomForObjects = 256;
+
+class RoomyDispatcher final : public btCollisionDispatcher {
+public:
+    explicit RoomyDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        m_manifoldsPtr.reserve(kRoomForContacts);
+    }
+};
+
+class RoomySolver final : public btSequentialImpulseConstraintSolver {
+public:
+    RoomySolver() {
+        constexpr int kFrictionsPerContact = 2;
+        constexpr int kTwistsPerContact = 3;
+        m_tmpSolverBodyPool.reserve(kRoomForObjects);
+        m_tmpSolverContactConstraintPool.reserve(kRoomForContacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kRoomForContacts * kFrictionsPerContact);
+        m_tmpSolverContactRollingFrictionConstraintPool.reserve(kRoomForContacts * kTwistsPerContact);
+        m_orderTmpConstraintPool.reserve(kRoomForContacts);
+        m_orderFrictionConstraintPool.reserve(kRoomForContacts * kFrictionsPerContact);
+    }
+};
+
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
@@ -73,13 +100,16 @@ struct Dynamics::Bullet {
     explicit Bullet(const PhysicsWorld& physics) : filter(physics) {
         world.setForceUpdateAllAabbs(false);
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        // Islands are solved one by one rather than gathered into lists that grow.
+        world.getSolverInfo().m_minimumSolverBatchSize = 1;
+        world.getSimulationIslandManager()->getUnionFind().allocate(kRoomForObjects);
     }
 
     LayerFilter filter;
     btDefaultCollisionConfiguration configuration{SmallPools()};
-    btCollisionDispatcher dispatcher{&configuration};
+    RoomyDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    RoomySolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
