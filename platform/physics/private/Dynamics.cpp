@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/core/Clock.h"
@@ -45,6 +46,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const ConvexShape& shape) {
     }
     made->setMargin(kMargin);
     return made;
+}
+
+bool IsAboutIdentity(const btTransform& transform) {
+    constexpr float kNear = 1e-5f;  ///< Metres, and the part of a quaternion's real component.
+    return transform.getOrigin().length2() < kNear * kNear && std::abs(transform.getRotation().w()) > 1.f - kNear;
 }
 
 class LayerFilter final : public btOverlapFilterCallback {
@@ -227,6 +233,11 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
         info.m_collisionShape = &rigid.compound;
         rigid.compound.calculateLocalInertia(body._mass, info.m_localInertia);
         info.m_rollingFriction = info.m_spinningFriction = 0.02f;
+    }
+    // A lone part that sits on the centre of mass collides as itself, which keeps its inertia. Bullet makes memory
+    // for each pair of compounds that meet, and a ragdoll's limbs meet ever new things as they tumble.
+    if (rigid.parts.size() == 1 && IsAboutIdentity(rigid.compound.getChildTransform(0))) {
+        info.m_collisionShape = rigid.partShapes.front().get();
     }
     info.m_startWorldTransform = ToBullet(body.position(), body.rotation());
     info.m_linearDamping = body._drag;
