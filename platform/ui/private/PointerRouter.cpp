@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kTapSlack = 14.f;  ///< Units that a finger may slide before a drag takes it away from a press.
 
+// The records made before play. More fingers, or more handlers on one object, cost memory as they come.
+constexpr size_t kFingers = 5;
+constexpr size_t kHearers = 8;
+
 template <class Handler>
 SceneObject* NearestWith(SceneObject* object) {
     const auto isHandler = [](const auto& component) {
@@ -31,6 +35,13 @@ bool RefusesPresses(const std::unique_ptr<Component>& component) {
 }
 
 }  // namespace
+
+PointerRouter::PointerRouter() : _fingers(kFingers) {
+    for (Finger& finger : _fingers) {
+        finger.pressHearers.reserve(kHearers);
+        finger.dragHearers.reserve(kHearers);
+    }
+}
 
 PointerRouter& PointerRouter::current() {
     return RunState<PointerRouter>::Get();

@@ -49,6 +49,8 @@ public:
         Ref<SceneObject> dragged;
     };
 
+    PointerRouter();
+
     static PointerRouter& current();
     static Receivers Resolve(const Vector2& pixel);
 
