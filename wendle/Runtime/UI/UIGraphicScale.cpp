@@ -58,6 +58,11 @@ void UIGraphicScale::OnWake() {
     }
 }
 
+/// The tween is made here rather than at the first touch, which would cost memory in the middle of play.
+void UIGraphicScale::OnEnable() {
+    InitTween();
+}
+
 void UIGraphicScale::OnDisable() {
     _tween.Rewind();
     _tween.Kill();
@@ -68,7 +73,8 @@ void UIGraphicScale::InitTween() {
         return;
     }
     const float seconds = std::abs(_scaleValue.x - _scaleValue.y) / std::max(_scaleSpeed, kSlowestScaleSpeed);
-    _tween = Tweens::Scale(_tfTarget, Vector3{_scaleValue.y}, seconds).From(Vector3{_scaleValue.x}).Kept().Unscaled();
+    _tween =
+        Tweens::Scale(_tfTarget, Vector3{_scaleValue.y}, seconds).StartingAt(Vector3{_scaleValue.x}).Kept().Unscaled();
     _tween.Pause();
 }
 

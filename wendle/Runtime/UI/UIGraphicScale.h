@@ -24,6 +24,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void InitTween();
 
