@@ -37,6 +37,9 @@ void Body::SetIsKinematic(bool isKinematic) {
     if (_driver == Driver::Physics) {
         _pose.Reset(*transform());
         PhysicsWorld::Get().NoteChanged(*this);
+        if (!isKinematic && isActiveAndEnabled()) {
+            PhysicsWorld::Get().NoteFreed(*this);
+        }
     }
 }
 

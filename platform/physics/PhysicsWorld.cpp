@@ -145,6 +145,10 @@ void PhysicsWorld::NoteChanged(Body& body) {
     _dynamics->Forget(body);
 }
 
+void PhysicsWorld::NoteFreed(Body& body) {
+    _dynamics->Admit(body);
+}
+
 ColliderTree& PhysicsWorld::TreeOf(const Collider& collider) {
     return collider.isTrigger() ? *_triggers : *_solids;
 }

@@ -59,6 +59,8 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     void NoteChanged(Body& body);
+    /// Makes ready a body that has just stopped being kinematic, in the frame that frees it and not in its first step.
+    void NoteFreed(Body& body);
 
 private:
     ColliderTree& TreeOf(const Collider& collider);

@@ -19,6 +19,9 @@ public:
     explicit Dynamics(PhysicsWorld& world);
     ~Dynamics();
 
+    /// Makes Bullet's object for a body that is to be simulated, ahead of its first step.
+    void Admit(Body& body) { RigidOf(body); }
+
     /// Hands over what has been done to a body since the last step.
     void Prepare(Body& body);
 
