@@ -3,8 +3,11 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/Clock.h"
@@ -73,6 +76,10 @@ private:
 constexpr int kRoomForContacts = 128;
 constexpr int kRoomForObjects = 256;
 
+/// Free bodies and stand-ins together. Bullet's broadphase has a place for each from the start, so that one that
+/// comes and goes costs no memory; it holds no more.
+constexpr size_t kMostObjects = 512;
+
 class RoomyDispatcher final : public btCollisionDispatcher {
 public:
     explicit RoomyDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
@@ -114,7 +121,7 @@ struct Dynamics::Bullet {
     LayerFilter filter;
     btDefaultCollisionConfiguration configuration{SmallPools()};
     RoomyDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    btSimpleBroadphase broadphase{static_cast<int>(kMostObjects)};
     RoomySolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -212,6 +219,13 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
         _bullet = std::make_unique<Bullet>(_world);
     }
 
+    if (!HasRoom() && !_standIns.empty()) {
+        Forget(*_standIns.front()->parts.front());
+    }
+    if (!HasRoom()) {
+        throw std::length_error(fmt::format("{}: more than {} free bodies at once; the simulation has no room for it",
+                                            body.sceneObject()->Path(), kMostObjects));
+    }
     Rigid& rigid = *_rigids.emplace_back(std::make_unique<Rigid>());
     rigid.body = &body;
     rigid.centerOfMass = body.LocalCenterOfMass();
@@ -263,7 +277,8 @@ void Dynamics::AddStandInsNear(const Body& body) {
         }
         for (Collider* near : _world.ObstaclesFor(*part, {part->bounds().min - reach, part->bounds().max + reach})) {
             const bool isFree = near->body() && near->body()->isSimulated() && near->body()->isActiveAndEnabled();
-            if (isFree || std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
+            if (isFree || !HasRoom() ||
+                std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
                 continue;
             }
             const ConvexShape& shape = near->shape();
@@ -281,6 +296,10 @@ void Dynamics::AddStandInsNear(const Body& body) {
             _bullet->world.addCollisionObject(&standIn.object);
         }
     }
+}
+
+bool Dynamics::HasRoom() const {
+    return _rigids.size() + _standIns.size() < kMostObjects;
 }
 
 void Dynamics::MoveStandIns() {

@@ -38,6 +38,7 @@ private:
 
     Rigid& RigidOf(Body& body);
     void AddStandInsNear(const Body& body);
+    bool HasRoom() const;
     void MoveStandIns();
     void WakeAll();
     void ReportContacts();
