@@ -1,5 +1,7 @@
 #include "platform/render/Trail.h"
 
+#include <cmath>
+
 #include "platform/core/Clock.h"
 #include "platform/fields/Fields.h"
 #include "platform/render/DrawList.h"
@@ -13,6 +15,13 @@ void Trail::Describe(Fields<Trail>& fields) {
     fields.Add("_color", &Trail::_color);
     fields.Add("_width", &Trail::_width);
     fields.Add("_duration", &Trail::_duration);
+}
+
+void Trail::OnShow() {
+    // A point a frame at most: the ribbon then never needs more room in play, at this frame rate or below.
+    constexpr float kFramesPerSecond = 120.f;
+    Clear();
+    _points.reserve(static_cast<size_t>(std::ceil(_duration * kFramesPerSecond)) + 1);
 }
 
 void Trail::OnLateFrame() {

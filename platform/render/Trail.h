@@ -24,7 +24,7 @@ private:
         double time = 0.;
     };
 
-    void OnShow() override { Clear(); }
+    void OnShow() override;
     void OnLateFrame() override;
 
     Color _color;
