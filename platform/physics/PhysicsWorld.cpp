@@ -138,11 +138,11 @@ void PhysicsWorld::Add(Body& body) {
 
 void PhysicsWorld::Remove(Body& body) {
     _bodies.Remove(body);
-    NoteChanged(body);
+    _dynamics->Forget(body);
 }
 
 void PhysicsWorld::NoteChanged(Body& body) {
-    _dynamics->Forget(body);
+    _dynamics->Park(body);
 }
 
 void PhysicsWorld::NoteFreed(Body& body) {

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/private/BulletMath.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 namespace {
@@ -133,6 +134,8 @@ struct Dynamics::Rigid {
     Pose pose;  ///< Of the body, as Bullet last knew it.
     bool isPlaced = false;
     Parts parts;
+    std::vector<Ref<Collider>> partRefs;  ///< The parts again, to tell when one of them has been destroyed.
+    std::vector<uint32_t> partVersions;   ///< Of the parts' shapes, when the object was made.
     std::vector<std::unique_ptr<btCollisionShape>> partShapes;
     btCompoundShape compound{false};
     btSphereShape point{kMargin};  ///< For a body without colliders.
@@ -147,7 +150,12 @@ struct Dynamics::StandIn {
     btCollisionObject object;
 };
 
-Dynamics::Dynamics(PhysicsWorld& world) : _world(world) {}
+Dynamics::Dynamics(PhysicsWorld& world) : _world(world) {
+    constexpr size_t kRoomForBodies = 64;
+    _rigids.reserve(kRoomForBodies);
+    _parked.reserve(kRoomForBodies);
+    _standIns.reserve(kRoomForBodies);
+}
 
 Dynamics::~Dynamics() = default;
 
@@ -195,9 +203,17 @@ void Dynamics::Step() {
 }
 
 void Dynamics::Forget(const Body& body) {
+    Park(body);
+    if (const auto found = std::ranges::find(_parked, &body, &Rigid::body); found != _parked.end()) {
+        _parked.erase(found);
+    }
+}
+
+void Dynamics::Park(const Body& body) {
     const auto found = std::ranges::find(_rigids, &body, &Rigid::body);
     if (found != _rigids.end()) {
         _bullet->world.removeRigidBody((*found)->object.get());
+        _parked.push_back(std::move(*found));
         _rigids.erase(found);
     }
 }
@@ -219,6 +235,9 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
         _bullet = std::make_unique<Bullet>(_world);
     }
 
+    for (Collider* collider : body._colliders) {
+        Forget(*collider);
+    }
     if (!HasRoom() && !_standIns.empty()) {
         Forget(*_standIns.front()->parts.front());
     }
@@ -226,18 +245,26 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
         throw std::length_error(fmt::format("{}: more than {} free bodies at once; the simulation has no room for it",
                                             body.sceneObject()->Path(), kMostObjects));
     }
-    Rigid& rigid = *_rigids.emplace_back(std::make_unique<Rigid>());
+    if (const auto parked = std::ranges::find(_parked, &body, &Rigid::body); parked != _parked.end()) {
+        std::unique_ptr<Rigid> rigid = std::move(*parked);
+        _parked.erase(parked);
+        if (StillFits(*rigid)) {
+            rigid->isPlaced = false;
+            return Enter(std::move(rigid));
+        }
+    }
+
+    auto made = std::make_unique<Rigid>();
+    Rigid& rigid = *made;
     rigid.body = &body;
     rigid.centerOfMass = body.LocalCenterOfMass();
-    const Quaternion toLocal = Inverse(body.transform()->rotation());
     for (Collider* collider : body._colliders) {
-        Forget(*collider);
         if (!collider->isTrigger()) {
-            const ConvexShape& shape = collider->shape();
-            const Vector3 offset = toLocal * (shape.position() - body.transform()->position()) - rigid.centerOfMass;
             rigid.parts.push_back(collider);
-            rigid.partShapes.push_back(MakeShape(shape));
-            rigid.compound.addChildShape(ToBullet(offset, toLocal * shape.rotation()), rigid.partShapes.back().get());
+            rigid.partRefs.emplace_back(collider);
+            rigid.partVersions.push_back(collider->_shapeVersion);
+            rigid.partShapes.push_back(MakeShape(collider->shape()));
+            rigid.compound.addChildShape(PlaceOf(rigid, *collider), rigid.partShapes.back().get());
         }
     }
 
@@ -261,12 +288,57 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
     info.m_linearSleepingThreshold = 0.2f;
     rigid.object = std::make_unique<btRigidBody>(info);
     rigid.object->setUserPointer(&rigid.parts);
-    _bullet->world.addRigidBody(rigid.object.get());
-    rigid.object->setGravity(ToBullet(body._useGravity ? Body::kGravity : Vector3{}));
     if (rigid.parts.empty()) {
         rigid.object->setActivationState(DISABLE_DEACTIVATION);
     }
+    return Enter(std::move(made));
+}
+
+Dynamics::Rigid& Dynamics::Enter(std::unique_ptr<Rigid> entering) {
+    Rigid& rigid = *_rigids.emplace_back(std::move(entering));
+    _bullet->world.addRigidBody(rigid.object.get());
+    rigid.object->setGravity(ToBullet(rigid.body->_useGravity ? Body::kGravity : Vector3{}));
     return rigid;
+}
+
+/// Where a part sits on the body, from its centre of mass.
+btTransform Dynamics::PlaceOf(const Rigid& rigid, const Collider& part) {
+    const Transform& frame = *rigid.body->transform();
+    const Quaternion toLocal = Inverse(frame.rotation());
+    const ConvexShape& shape = part.shape();
+    return ToBullet(toLocal * (shape.position() - frame.position()) - rigid.centerOfMass, toLocal * shape.rotation());
+}
+
+/// Whether a parked body's object still matches its colliders, which may have changed while it was kinematic.
+bool Dynamics::StillFits(const Rigid& rigid) {
+    constexpr float kNear = 1e-5f;  ///< Metres, and the part of a rotation.
+    Body& body = *rigid.body;
+    const btRigidBody& object = *rigid.object;
+    if (Distance(rigid.centerOfMass, body.LocalCenterOfMass()) > kNear || object.getInvMass() != 1.f / body._mass ||
+        object.getLinearDamping() != body._drag || object.getAngularDamping() != body._angularDrag ||
+        object.getRestitution() != body._bounciness) {
+        return false;
+    }
+    size_t index = 0;
+    for (const Collider* collider : body._colliders) {
+        if (collider->isTrigger()) {
+            continue;
+        }
+        if (index == rigid.parts.size() || rigid.partRefs[index] != collider) {
+            return false;
+        }
+        const btTransform now = PlaceOf(rigid, *collider);  // Brings the shape, and so its version, up to date.
+        const btTransform was = rigid.compound.getChildTransform(static_cast<int>(index));
+        if (rigid.partVersions[index] != collider->_shapeVersion) {
+            return false;
+        }
+        if (was.getOrigin().distance(now.getOrigin()) > kNear ||
+            std::abs(std::abs(was.getRotation().dot(now.getRotation())) - 1.f) > kNear) {
+            return false;
+        }
+        ++index;
+    }
+    return index == rigid.parts.size();
 }
 
 void Dynamics::AddStandInsNear(const Body& body) {

@@ -5,6 +5,8 @@
 
 #include "platform/math/Bounds.h"
 
+class btTransform;
+
 namespace Platform {
 
 class Body;
@@ -31,12 +33,19 @@ public:
     void Forget(const Body& body);
     void Forget(const Collider& collider);
 
+    /// Takes a body out of the simulation after a change, but keeps its object to use again if it still fits when the
+    /// body is next simulated. A ragdoll or a ball that is held and freed again then costs no memory.
+    void Park(const Body& body);
+
 private:
     struct Bullet;
     struct Rigid;
     struct StandIn;
 
     Rigid& RigidOf(Body& body);
+    Rigid& Enter(std::unique_ptr<Rigid> entering);
+    static btTransform PlaceOf(const Rigid& rigid, const Collider& part);
+    static bool StillFits(const Rigid& rigid);
     void AddStandInsNear(const Body& body);
     bool HasRoom() const;
     void MoveStandIns();
@@ -45,6 +54,7 @@ private:
 
     PhysicsWorld& _world;
     std::vector<std::unique_ptr<Rigid>> _rigids;
+    std::vector<std::unique_ptr<Rigid>> _parked;  ///< Of kinematic bodies, out of Bullet's world.
     std::vector<std::unique_ptr<StandIn>> _standIns;
     std::unique_ptr<Bullet> _bullet;  ///< Last, because it reaches into the others as it goes.
 };

@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
 
+#include <tuple>
+
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
@@ -71,6 +73,30 @@ TEST_F(PhysicsTest, ABodyLandsWithItsImpulseAndFallsOnWhenTheFloorGoes) {
     Destroy(floor);
     RunSeconds(1);
     EXPECT_LT(ball->transform()->position().y, -5.f);
+}
+
+TEST_F(PhysicsTest, ABodyHeldAndFreedAgainFallsAsItIsShapedNow) {
+    Spawn("{at: [0, -0.5, 0], scale: [9, 1, 9], BoxCollider: {}}");
+    const std::tuple<const char*, void (*)(SceneObject&), float> cases[] = {
+        {"unchanged", [](SceneObject&) {}, 0.5f},
+        {"grown", [](SceneObject& ball) { ball.transform()->SetLocalScale(Vector3{2.f}); }, 1.f},
+        {"part moved up", [](SceneObject& ball) { ball.children()[0]->transform()->SetLocalPosition(kUp); }, -0.5f},
+    };
+    for (const auto& [name, change, restingHeight] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> ball =
+            Spawn("{at: [0, 3, 0], Body: {_bounciness: 0}, children: [{SphereCollider: {}}]}");
+        const Ref<Body> body = ball->GetComponent<Body>();
+        RunSeconds(2);
+        body->SetIsKinematic(true);
+        ball->transform()->SetPosition({0, 3, 0});
+        change(*ball);
+        body->SetIsKinematic(false);
+        RunSeconds(2);
+        EXPECT_NEAR(ball->transform()->position().y, restingHeight, 0.03f);
+        Destroy(ball);
+        RunSeconds(0.1);
+    }
 }
 
 TEST_F(PhysicsTest, BodiesOfIgnoredLayersPassThroughEachOther) {
