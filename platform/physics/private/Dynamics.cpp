@@ -181,9 +181,6 @@ void Dynamics::Prepare(Body& body) {
 
 void Dynamics::Step() {
     if (_rigids.empty()) {
-        while (!_standIns.empty()) {
-            Forget(*_standIns.back()->parts.front());
-        }
         return;
     }
     MoveStandIns();
@@ -349,8 +346,13 @@ void Dynamics::AddStandInsNear(const Body& body) {
         }
         for (Collider* near : _world.ObstaclesFor(*part, {part->bounds().min - reach, part->bounds().max + reach})) {
             const bool isFree = near->body() && near->body()->isSimulated() && near->body()->isActiveAndEnabled();
-            if (isFree || !HasRoom() ||
-                std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
+            if (isFree || std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
+                continue;
+            }
+            if (!HasRoom() && !_standIns.empty()) {
+                Forget(*_standIns.front()->parts.front());
+            }
+            if (!HasRoom()) {
                 continue;
             }
             const ConvexShape& shape = near->shape();

@@ -14,8 +14,9 @@ class Collider;
 class PhysicsWorld;
 
 /// Simulates the free bodies with Bullet. It holds only those, and a stand-in for each collider that one of them has
-/// come near, so a level without debris costs nothing. A `Body` keeps its own state: anything here can be forgotten
-/// and is made again when it is needed.
+/// come near, so a level without debris costs nothing. Stand-ins stay until their collider changes or room is needed,
+/// so that debris that comes that way again costs no memory. A `Body` keeps its own state: anything here can be
+/// forgotten and is made again when it is needed.
 class Dynamics {
 public:
     explicit Dynamics(PhysicsWorld& world);
