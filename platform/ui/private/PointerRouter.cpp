@@ -14,9 +14,10 @@ namespace {
 
 constexpr float kTapSlack = 14.f;  ///< Units that a finger may slide before a drag takes it away from a press.
 
-// The records made before play. More fingers, or more handlers on one object, cost memory as they come.
+// The room made before play. More fingers, handlers on one object or key bindings cost memory as they come.
 constexpr size_t kFingers = 5;
 constexpr size_t kHearers = 8;
+constexpr size_t kBindings = 16;
 
 template <class Handler>
 SceneObject* NearestWith(SceneObject* object) {
@@ -37,6 +38,8 @@ bool RefusesPresses(const std::unique_ptr<Component>& component) {
 }  // namespace
 
 PointerRouter::PointerRouter() : _fingers(kFingers) {
+    bindings.reserve(kBindings);
+    _reading.reserve(kBindings);
     for (Finger& finger : _fingers) {
         finger.pressHearers.reserve(kHearers);
         finger.dragHearers.reserve(kHearers);
