@@ -16,6 +16,11 @@ namespace {
 constexpr int kMemorySampleRate = 48000;
 
 struct State {
+    State() {
+        constexpr size_t kRoomForSources = 32;  ///< More sounding at once cost memory as they start.
+        sources.reserve(kRoomForSources);
+    }
+
     std::unique_ptr<SoundCard> card;
     std::vector<Ref<AudioSource>> sources;  ///< Those that have been started and were not yet seen to stop.
     int mutes = 0;
