@@ -24,6 +24,10 @@ namespace {
 constexpr float kMargin = 0.005f;
 constexpr float kFriction = 0.8f;
 constexpr float kTouching = 0.02f;
+constexpr float kNearReach = 0.2f;  ///< Metres beyond a step's travel within which a body gets stand-ins.
+/// Metres around a body just freed within which it gets stand-ins at once: a burst ragdoll's limbs seldom go further,
+/// so what they meet is made in the frame that frees them and not as they tumble.
+constexpr float kAdmitReach = 3.f;
 
 /// The solid colliders that one of Bullet's objects stands for, in the order of its child shapes.
 using Parts = std::vector<Collider*>;
@@ -175,7 +179,7 @@ void Dynamics::Prepare(Body& body) {
         object.activate();
     }
     if (object.isActive()) {
-        AddStandInsNear(body);
+        AddStandInsNear(body, Length(body._velocity) * Clock::kPhysicsStep + kNearReach);
     }
 }
 
@@ -338,8 +342,13 @@ bool Dynamics::StillFits(const Rigid& rigid) {
     return index == rigid.parts.size();
 }
 
-void Dynamics::AddStandInsNear(const Body& body) {
-    const Vector3 reach{Length(body._velocity) * Clock::kPhysicsStep + 0.2f};
+void Dynamics::Admit(Body& body) {
+    RigidOf(body);
+    AddStandInsNear(body, kAdmitReach);
+}
+
+void Dynamics::AddStandInsNear(const Body& body, float distance) {
+    const Vector3 reach{distance};
     for (const Collider* part : body._colliders) {
         if (part->isTrigger()) {
             continue;

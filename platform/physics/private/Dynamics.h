@@ -22,8 +22,9 @@ public:
     explicit Dynamics(PhysicsWorld& world);
     ~Dynamics();
 
-    /// Makes Bullet's object for a body that is to be simulated, ahead of its first step.
-    void Admit(Body& body) { RigidOf(body); }
+    /// Makes Bullet's object for a body that is to be simulated, ahead of its first step, and stand-ins for what it
+    /// is likely to meet soon.
+    void Admit(Body& body);
 
     /// Hands over what has been done to a body since the last step.
     void Prepare(Body& body);
@@ -47,7 +48,7 @@ private:
     Rigid& Enter(std::unique_ptr<Rigid> entering);
     static btTransform PlaceOf(const Rigid& rigid, const Collider& part);
     static bool StillFits(const Rigid& rigid);
-    void AddStandInsNear(const Body& body);
+    void AddStandInsNear(const Body& body, float reach);
     bool HasRoom() const;
     void MoveStandIns();
     void WakeAll();
