@@ -3,14 +3,12 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -165,7 +163,11 @@ Dynamics::~Dynamics() = default;
 
 void Dynamics::Prepare(Body& body) {
     const Pose pose{body.position(), body.rotation()};
-    Rigid& rigid = RigidOf(body);
+    Rigid* const simulated = RigidOf(body);
+    if (!simulated) {
+        return;
+    }
+    Rigid& rigid = *simulated;
     btRigidBody& object = *rigid.object;
     const bool wasMoved = !rigid.isPlaced || pose != rigid.pose;
     if (wasMoved) {
@@ -228,9 +230,9 @@ void Dynamics::Forget(const Collider& collider) {
     }
 }
 
-Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
+Dynamics::Rigid* Dynamics::RigidOf(Body& body) {
     if (const auto found = std::ranges::find(_rigids, &body, &Rigid::body); found != _rigids.end()) {
-        return **found;
+        return found->get();
     }
     if (!_bullet) {
         _bullet = std::make_unique<Bullet>(_world);
@@ -243,15 +245,18 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
         Forget(*_standIns.front()->parts.front());
     }
     if (!HasRoom()) {
-        throw std::length_error(fmt::format("{}: more than {} free bodies at once; the simulation has no room for it",
-                                            body.sceneObject()->Path(), kMostObjects));
+        if (!std::exchange(_hasSaidFull, true)) {
+            Log::Error("{}: more than {} free bodies at once; it and any more stand still", body.sceneObject()->Path(),
+                       kMostObjects);
+        }
+        return nullptr;
     }
     if (const auto parked = std::ranges::find(_parked, &body, &Rigid::body); parked != _parked.end()) {
         std::unique_ptr<Rigid> rigid = std::move(*parked);
         _parked.erase(parked);
         if (StillFits(*rigid)) {
             rigid->isPlaced = false;
-            return Enter(std::move(rigid));
+            return &Enter(std::move(rigid));
         }
     }
 
@@ -292,7 +297,7 @@ Dynamics::Rigid& Dynamics::RigidOf(Body& body) {
     if (rigid.parts.empty()) {
         rigid.object->setActivationState(DISABLE_DEACTIVATION);
     }
-    return Enter(std::move(made));
+    return &Enter(std::move(made));
 }
 
 Dynamics::Rigid& Dynamics::Enter(std::unique_ptr<Rigid> entering) {
@@ -343,8 +348,9 @@ bool Dynamics::StillFits(const Rigid& rigid) {
 }
 
 void Dynamics::Admit(Body& body) {
-    RigidOf(body);
-    AddStandInsNear(body, kAdmitReach);
+    if (RigidOf(body)) {
+        AddStandInsNear(body, kAdmitReach);
+    }
 }
 
 void Dynamics::AddStandInsNear(const Body& body, float distance) {

@@ -44,7 +44,8 @@ private:
     struct Rigid;
     struct StandIn;
 
-    Rigid& RigidOf(Body& body);
+    /// Null when there is no room for another.
+    Rigid* RigidOf(Body& body);
     Rigid& Enter(std::unique_ptr<Rigid> entering);
     static btTransform PlaceOf(const Rigid& rigid, const Collider& part);
     static bool StillFits(const Rigid& rigid);
@@ -58,6 +59,7 @@ private:
     std::vector<std::unique_ptr<Rigid>> _rigids;
     std::vector<std::unique_ptr<Rigid>> _parked;  ///< Of kinematic bodies, out of Bullet's world.
     std::vector<std::unique_ptr<StandIn>> _standIns;
+    bool _hasSaidFull = false;
     std::unique_ptr<Bullet> _bullet;  ///< Last, because it reaches into the others as it goes.
 };
 
