@@ -1,6 +1,8 @@
 #include "platform/physics/Physics.h"
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -97,6 +99,17 @@ TEST_F(PhysicsTest, ABodyHeldAndFreedAgainFallsAsItIsShapedNow) {
         Destroy(ball);
         RunSeconds(0.1);
     }
+}
+
+TEST_F(PhysicsTest, AFreeBodyBeyondTheFiveHundredAndTwelfthIsReportedAndStandsStill) {
+    std::vector<Ref<SceneObject>> bodies;
+    for (int index = 0; index <= 512; ++index) {
+        bodies.push_back(Spawn("{at: [" + std::to_string(3 * index) + ", 0, 0], Body: {}}"));
+    }
+    RunSeconds(0.1);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_LT(bodies[511]->transform()->position().y, 0.f);
+    EXPECT_EQ(bodies[512]->transform()->position().y, 0.f);
 }
 
 TEST_F(PhysicsTest, BodiesOfIgnoredLayersPassThroughEachOther) {
