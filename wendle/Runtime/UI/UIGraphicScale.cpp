@@ -64,7 +64,10 @@ void UIGraphicScale::OnEnable() {
 }
 
 void UIGraphicScale::OnDisable() {
-    _tween.Rewind();
+    // A button never pressed keeps whatever scale it has.
+    if (_tween.elapsed() > 0.f) {
+        _tween.Rewind();
+    }
     _tween.Kill();
 }
 
