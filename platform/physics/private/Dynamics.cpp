@@ -77,7 +77,8 @@ private:
 /// Bullet's lists grow whenever the contacts or objects outnumber any before, which would be in the middle of play.
 /// These make room for this many when the simulation starts; only a bigger pile-up grows them.
 constexpr int kRoomForContacts = 128;
-constexpr int kRoomForObjects = 256;
+constexpr int kRoomForObjects = 256;  ///< Free bodies and stand-ins.
+constexpr int kRoomForFreeBodies = 64;
 
 /// Free bodies and stand-ins together. Bullet's broadphase has a place for each from the start, so that one that
 /// comes and goes costs no memory; it holds no more.
@@ -95,7 +96,7 @@ public:
     RoomySolver() {
         constexpr int kFrictionsPerContact = 2;
         constexpr int kTwistsPerContact = 3;
-        m_tmpSolverBodyPool.reserve(kRoomForObjects);
+        m_tmpSolverBodyPool.reserve(kRoomForFreeBodies + 1);  // Everything fixed shares the last.
         m_tmpSolverContactConstraintPool.reserve(kRoomForContacts);
         m_tmpSolverContactFrictionConstraintPool.reserve(kRoomForContacts * kFrictionsPerContact);
         m_tmpSolverContactRollingFrictionConstraintPool.reserve(kRoomForContacts * kTwistsPerContact);
@@ -153,10 +154,9 @@ struct Dynamics::StandIn {
 };
 
 Dynamics::Dynamics(PhysicsWorld& world) : _world(world) {
-    constexpr size_t kRoomForBodies = 64;
-    _rigids.reserve(kRoomForBodies);
-    _parked.reserve(kRoomForBodies);
-    _standIns.reserve(kRoomForBodies);
+    _rigids.reserve(kRoomForFreeBodies);
+    _parked.reserve(kRoomForFreeBodies);
+    _standIns.reserve(kRoomForObjects);
 }
 
 Dynamics::~Dynamics() = default;
