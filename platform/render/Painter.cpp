@@ -37,6 +37,7 @@ struct Painter::Passes {
 
     void Paint(const Picture& picture, GLuint target, GLenum colorFormat) {
         stats = {};
+        overlays.FitScreen(picture.size);
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace {
 
 constexpr int kSize = 2048;
-constexpr int kFirstHeight = kSize / 2;      ///< Enough for a small screen, and 8 MB less.
-constexpr int64_t kUsesWorthAFill = 20'000;  ///< About a second of a busy screen.
+constexpr int kLeastHeight = kSize / 2;  ///< Enough for a small screen, and 8 MB less than the whole.
+constexpr int kGrowth = kSize / 4;       ///< 4 MB.
+/// A busy screen shows pictures and letters at several levels, and shelves leave gaps: at 1280x720 the home screen
+/// needs more than 2048x1024 and less than 2048x1536.
+constexpr int64_t kTexelsPerScreenPixel = 3;
+/// Filling up again within this long of being emptied means that the screen needs more room: clearing at every
+/// frame would paint every picture anew. Counted in time, not in pictures, since tools draw only now and then.
+constexpr double kSecondsWorthAFill = 1.;
 constexpr int kShelfStep = 16;  ///< Shelves come in multiples of this height, so that similar pictures share one.
 
 /// With its edge pixels repeated all round, so that smooth filtering never reads a neighbour.
@@ -25,16 +32,27 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas() {
-    Allocate(kFirstHeight);
-    Clear();
+// Sized once before anything is drawn, since a texture that has been drawn from lives on in the driver for a while
+// after it is deleted, and growing then holds the old and the new at once.
+void Atlas::FitScreen(Vector2Int screen) {
+    if (!_texture) {
+        const int64_t texels = kTexelsPerScreenPixel * screen.x * screen.y;
+        const auto steps = static_cast<int>((texels / kSize + kGrowth - 1) / kGrowth);
+        Allocate(Clamp(steps * kGrowth, kLeastHeight, kSize));
+        Clear();
+    }
 }
 
 void Atlas::MakeRoom() {
-    if (_height < kSize && _usesSinceClear < kUsesWorthAFill) {
-        Allocate(kSize);
+    if (_height < kSize && Clock::unscaledTime() - _clearedAt < kSecondsWorthAFill) {
+        Allocate(_height + kGrowth);
     }
     Clear();
+}
+
+void Atlas::Bind() {
+    FitScreen({});
+    glBindTexture(GL_TEXTURE_2D, *_texture);
 }
 
 void Atlas::Allocate(int height) {
@@ -43,7 +61,7 @@ void Atlas::Allocate(int height) {
 }
 
 void Atlas::Clear() {
-    _usesSinceClear = 0;
+    _clearedAt = Clock::unscaledTime();
     _entries.clear();
     _shelves.clear();
     Bitmap white(1, 1);
@@ -53,7 +71,6 @@ void Atlas::Clear() {
 }
 
 std::optional<Rect> Atlas::Place(const Texture* texture, int level) {
-    ++_usesSinceClear;
     if (!texture) {
         return _white;
     }

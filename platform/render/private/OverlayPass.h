@@ -11,6 +11,9 @@ class OverlayPass {
 public:
     OverlayPass();
 
+    /// Before the first picture, so that the atlas is made large enough at once.
+    void FitScreen(Vector2Int screen) { _atlas.FitScreen(screen); }
+
     /// Blends the overlay over the bound target, under whatever depth and stencil tests are set.
     void Draw(const Overlay& overlay, const Matrix& toClipSpace, DrawStats& stats);
 
