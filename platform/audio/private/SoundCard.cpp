@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 
 namespace Platform {
 namespace {
@@ -120,12 +121,16 @@ ALuint SoundCard::BufferOf(const AudioClip& clip) {
     if (found != _buffers.end()) {
         return found->name;
     }
-    const Wave& wave = clip.wave();
     ALuint name = 0;
     alGenBuffers(1, &name);
-    alBufferData(name, AL_FORMAT_MONO16, wave.samples.data(),
-                 static_cast<ALsizei>(wave.samples.size() * sizeof(int16_t)), wave.sampleRate);
     _buffers.push_back({name, &clip});
+    try {
+        const Wave wave = clip.Read();
+        alBufferData(name, AL_FORMAT_MONO16, wave.samples.data(),
+                     static_cast<ALsizei>(wave.samples.size() * sizeof(int16_t)), wave.sampleRate);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}; it plays in silence", clip.Path(), error.what());
+    }
     return name;
 }
 

@@ -87,7 +87,7 @@ TEST_F(SilentAudio, ClipsNeitherClipNorClickAtTheirEnds) {
         }
         SCOPED_TRACE(path);
         const AudioClip& clip = *Assets::Load<AudioClip>(path);
-        const std::vector<int16_t>& samples = clip.wave().samples;
+        const std::vector<int16_t> samples = clip.Read().samples;
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max(-lowest, +highest), 0.9 * INT16_MAX);
         EXPECT_LT(std::abs(std::reduce(samples.begin(), samples.end(), 0.) / samples.size()), 0.01 * INT16_MAX);
