@@ -135,7 +135,9 @@ void Painter::PaintWindow(const Picture& picture) {
 
 void Painter::PaintOffscreen(const Picture& picture) {
     _passes->offscreenSize = picture.size;
-    _passes->offscreen.Bind({picture.size});
+    // Only a world drawn straight into it needs depth; otherwise it takes finished samples and flat overlays.
+    const bool isWorldDrawnHere = picture.world && picture.quality == PictureQuality::Plain;
+    _passes->offscreen.Bind({.size = picture.size, .hasDepth = isWorldDrawnHere});
     _passes->Paint(picture, _passes->offscreen.framebuffer(), GL_RGBA8);
     glFinish();
 }

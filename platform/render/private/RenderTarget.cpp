@@ -14,7 +14,12 @@ void RenderTarget::Bind(const Format& format) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(_color, format.color, GL_COLOR_ATTACHMENT0);
-    attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (format.hasDepth) {
+        attach(_depth ? *_depth : _depth.emplace(), GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    } else {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        _depth.reset();
+    }
 }
 
 }  // namespace Platform
