@@ -44,6 +44,7 @@ std::unique_ptr<Texture> Texture::FromPng(std::string bytes) {
         throw std::runtime_error("not a PNG picture");
     }
     const int finest = std::max(0, FinestLevelThatFits(width, height));
+    bytes.shrink_to_fit();  // Kept for the run; reading a file leaves up to as much room again.
     return std::make_unique<Texture>(width, height, finest, finest + kCoarsestLevel,
                                      [bytes = std::move(bytes)](int level) {
                                          Bitmap bitmap = Bitmap::DecodePng(bytes);
