@@ -51,8 +51,24 @@ bool DrawList::IsInSight(const Vector3& center, float radius) const {
     return _view.Sees(center, radius) && Distance(center, _view.position()) - radius < _atmosphere.fogEnd;
 }
 
+bool DrawList::ShadesSight(const Vector3& center, float radius) const {
+    if (!_sunView.Sees(center, radius)) {
+        return false;
+    }
+    // The shadow runs down the sun's rays to the far side of the shadow map, and shows only on what is in sight:
+    // inside the view, and nearer than the end of the fog.
+    const Vector3 rays = _sunView.rotation() * kForward;
+    const Vector3 end = center + rays * std::max(kShadowDepth - Dot(center - _sunView.position(), rays), 0.f);
+    const Vector3 ahead = _view.rotation() * kForward;
+    const float beyondFog = _atmosphere.fogEnd + radius;
+    if (Dot(center - _view.position(), ahead) > beyondFog && Dot(end - _view.position(), ahead) > beyondFog) {
+        return false;
+    }
+    return _view.SeesSweep(center, end, radius);
+}
+
 bool DrawList::MayShow(const Vector3& center, float radius) const {
-    return IsInSight(center, radius) || _sunView.Sees(center, radius);
+    return IsInSight(center, radius) || ShadesSight(center, radius);
 }
 
 void DrawList::AddShape(Solid shape, const Matrix& toWorld, float bevel, const Surface& surface, bool castsShadow) {
@@ -75,7 +91,7 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
     const float texels = _sunView.PixelsPerUnit(0.f);
     const bool isOpaque = surface.color.a >= 1.f;
     const bool shows = surface.color.a > 0.f && radius * pixels > kSmallestSeen && IsInSight(position, radius);
-    const bool shades = castsShadow && isOpaque && radius * texels > kSmallestCaster && _sunView.Sees(position, radius);
+    const bool shades = castsShadow && isOpaque && radius * texels > kSmallestCaster && ShadesSight(position, radius);
     const Vector3 size = SizeOf(toWorld);
     if ((!shows && !shades) || size.x * size.y * size.z <= 0.f) {
         return;

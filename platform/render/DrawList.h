@@ -78,6 +78,8 @@ public:
 
 private:
     bool IsInSight(const Vector3& center, float radius) const;
+    /// Whether a shadow that the sphere casts may fall on anything in sight.
+    bool ShadesSight(const Vector3& center, float radius) const;
     void Add(Item item, const Matrix& toWorld, float radius, float bevel, const Surface& surface, bool castsShadow);
 
     Viewpoint _view;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/math/Matrix.h"
@@ -35,6 +36,18 @@ public:
     bool Sees(const Vector3& center, float radius) const {
         for (const Vector4& plane : _planes) {
             if (Dot(Vector3{plane}, center) + plane.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Whether any of what the sphere sweeps through on its way from `from` to `to` may be in the picture. It may
+    /// answer true for a sweep that passes just outside a corner.
+    bool SeesSweep(const Vector3& from, const Vector3& to, float radius) const {
+        for (const Vector4& plane : _planes) {
+            const Vector3 normal{plane};
+            if (std::max(Dot(normal, from), Dot(normal, to)) + plane.w < -radius) {
                 return false;
             }
         }

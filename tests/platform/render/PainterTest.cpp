@@ -152,6 +152,27 @@ TEST_F(PainterTest, ShadowsFallAwayFromTheSunAndASpotStopsAtTheEdge) {
     EXPECT_EQ(Showing({5.3f, 0.f, 3.f}), beyondTheEdge);
 }
 
+TEST_F(PainterTest, OnlyShadowsThatFallInSightAreDrawn) {
+    Spawn(R"(
+        children:
+          - {at: [0, 12, 0], rotate: [90, 0, 0], Camera: {}, Environment: {_layers: [{sunAngles: [45, 90], cloudColor: "#00000000"}]}}
+          - {at: [0, -0.5, 0], scale: [10, 1, 10], MeshRenderer: {}})");
+    DrawWorld();
+    const Bitmap::Pixel lit = Showing({0.f, 0.f, 0.f});
+    const int triangles = display.stats().triangles;
+
+    // Out of the picture, but its shadow falls in the middle of it.
+    const Ref<SceneObject> aside = Spawn("{at: [-10, 10, 0], MeshRenderer: {}}");
+    DrawWorld();
+    EXPECT_LT(Showing({0.f, 0.f, 0.f}).r, lit.r - 40);
+
+    // Its shadow falls further out still.
+    aside->transform()->SetPosition({10.f, 10.f, 0.f});
+    DrawWorld();
+    EXPECT_EQ(Showing({0.f, 0.f, 0.f}), lit);
+    EXPECT_EQ(display.stats().triangles, triangles);
+}
+
 TEST_F(PainterTest, ManySolidsShareACallAndThoseOutOfSightCostNothing) {
     Spawn(
         "{Camera: {}, children: [{repeat: 100, at: [= $i / 10 - 5, 0, 20], MeshRenderer: {_bevel: 0, _color: [= $i / "
