@@ -48,8 +48,10 @@ inline constexpr std::string_view kShadowFragment = "void main() {}";
 
 inline constexpr std::string_view kSolidVertex = R"(
 uniform vec3 eye;
+uniform mat4 fromEyeToSun;
 out vec4 vFromEyeU;
 out vec4 vNormalV;
+out vec3 vSunPoint;
 flat out vec4 vColor;
 flat out vec4 vPatternColor;
 flat out vec4 vFinishKind;
@@ -71,6 +73,9 @@ void main() {
     vColor = color;
     vPatternColor = patternColor;
     vFinishKind = vec4(finish, pattern.x);
+    // The sun's view is orthographic, so this varies across a face as the position does, and need not be worked out
+    // for every pixel. The lift along the normal keeps a lit face from shadowing itself.
+    vSunPoint = (fromEyeToSun * vec4(vFromEyeU.xyz + vNormalV.xyz * 0.06, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = toClipSpace * vec4(world, 1.0);
 }
 )";
@@ -108,7 +113,6 @@ float PatternCover(float kind, vec2 cell, float upness) {
 
 inline constexpr std::string_view kSolidFragment = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform mat4 fromEyeToSun;
 uniform vec3 towardsSun;
 uniform vec3 sunColor;
 uniform vec3 skyLight;
@@ -116,15 +120,17 @@ uniform vec3 groundLight;
 uniform vec3 fog;  // Where it starts, and its thickening per unit.
 in vec4 vFromEyeU;
 in vec4 vNormalV;
+in vec3 vSunPoint;  // In the shadow map, from 0 to 1 on each axis.
 flat in vec4 vColor;
 flat in vec4 vPatternColor;
 flat in vec4 vFinishKind;
 out vec4 result;
 
-float Sunlight(vec3 normal) {
-    vec3 point = (fromEyeToSun * vec4(vFromEyeU.xyz + normal * 0.06, 1.0)).xyz;
-    float outside = clamp(max(abs(point.x), max(abs(point.y), abs(point.z))) * 6.0 - 5.0, 0.0, 1.0);
-    return max(texture(shadowMap, point * 0.5 + 0.5), outside);
+// Fades out towards the edges of the map, where it has nothing to say.
+float Sunlight() {
+    vec3 fromMiddle = abs(vSunPoint - 0.5);
+    float outside = clamp(max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)) * 12.0 - 5.0, 0.0, 1.0);
+    return max(texture(shadowMap, vSunPoint), outside);
 }
 
 void main() {
@@ -135,7 +141,7 @@ void main() {
     float cover = PatternCover(vFinishKind.w, vec2(vFromEyeU.w, vNormalV.w), abs(normal.y));
     vec3 paint = mix(vColor.rgb, vPatternColor.rgb, cover * vPatternColor.a);
 
-    float sun = Sunlight(normal) * max(dot(normal, towardsSun), 0.0);
+    float sun = Sunlight() * max(dot(normal, towardsSun), 0.0);
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunColor * sun;
     float highlight = max(dot(normal, normalize(towardsSun - sight)), 0.0);
     highlight *= highlight;
