@@ -16,6 +16,10 @@ constexpr Color kSpotColor{0.06f, 0.08f, 0.22f};
 constexpr float kSpotLift = 0.025f;  ///< World units above the ground.
 constexpr float kSpotDepth = 0.08f;  ///< Ground that lies further under a spot than this does not carry it.
 
+bool IsSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 void Clear(const Color& color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -62,7 +66,7 @@ struct Painter::Passes {
 
     void PaintWorld(const Picture& picture, GLuint target, GLenum colorFormat) {
         if (!sky) {
-            solids.emplace();
+            solids.emplace(IsSoftware());
             sky.emplace();
             glReleaseShaderCompiler();
         }
@@ -151,7 +155,7 @@ Bitmap Painter::ReadOffscreen() const {
 }
 
 bool Painter::isSoftware() const {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    return IsSoftware();
 }
 
 const DrawStats& Painter::stats() const {

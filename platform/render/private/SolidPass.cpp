@@ -12,6 +12,8 @@ namespace {
 using namespace WorldShaders;
 
 constexpr GLuint kFirstInstanceAttribute = 4;
+/// Enough to keep the rasteriser's threads busy while the next part is being set up.
+constexpr int kTrianglesPerPart = 5000;
 constexpr GLuint kInstanceAttributes = 8;
 
 template <class T>
@@ -52,8 +54,9 @@ size_t CornerCount(const Mesh& mesh) {
 
 }  // namespace
 
-SolidPass::SolidPass()
-    : _shadowProgram({kPlaceSolid, kShadowVertex}, {kShadowFragment}),
+SolidPass::SolidPass(bool handsOverInParts)
+    : _handsOverInParts(handsOverInParts),
+      _shadowProgram({kPlaceSolid, kShadowVertex}, {kShadowFragment}),
       _litProgram({kPlaceSolid, kSolidVertex}, {kSkyGradient, kPatterns, kSolidFragment}) {
     Gl::Allocate(_shadowMap, GL_DEPTH_COMPONENT16, DrawList::kShadowMapSize, DrawList::kShadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -97,6 +100,10 @@ void SolidPass::DrawOpaque(const DrawList& list, DrawStats& stats) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     Draw(list, list.opaque(), stats);
+    // What is drawn after the solids covers few pixels, so they need not wait for it.
+    if (_handsOverInParts) {
+        glFlush();
+    }
 }
 
 void SolidPass::DrawSeeThrough(const DrawList& list, DrawStats& stats) {
@@ -118,6 +125,14 @@ void SolidPass::BeginLit(const DrawList& list) {
     _litProgram.Set("fog", Vector3{air.fogStart, 1.f / std::max(air.fogEnd - air.fogStart, 0.01f), 0.f});
     SetSkyUniforms(_litProgram, air);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
+}
+
+void SolidPass::HandOver(int triangles) {
+    _trianglesKept += triangles;
+    if (_handsOverInParts && _trianglesKept >= kTrianglesPerPart) {
+        glFlush();
+        _trianglesKept = 0;
+    }
 }
 
 void SolidPass::AppendMesh(const Mesh& mesh, const DrawList::Instance& instance) {
@@ -168,6 +183,7 @@ void SolidPass::Draw(const DrawList& list, const Items& items, DrawStats& stats)
             PointAtVertices(_meshBuffer, nextMeshVertex);
             glDrawArrays(GL_TRIANGLES, 0, records);
             stats.CountCall(records / 3);
+            HandOver(records / 3);
             nextMeshVertex += records;
         } else {
             const IndexRange& range = _shapes[static_cast<int>(first->shape)][first->detail];
@@ -175,6 +191,7 @@ void SolidPass::Draw(const DrawList& list, const Items& items, DrawStats& stats)
             glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_SHORT,
                                     reinterpret_cast<const void*>(range.first * sizeof(uint16_t)), records);
             stats.CountCall(range.count / 3 * records);
+            HandOver(range.count / 3 * records);
         }
         nextInstance += records;
         first = last;

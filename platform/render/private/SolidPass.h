@@ -12,7 +12,10 @@ namespace Platform {
 /// Draws the solids of a list: one call for each run of the same shape and detail, and one for each run of meshes.
 class SolidPass {
 public:
-    SolidPass();
+    /// A rasteriser that runs on the processor starts on the pixels only once the commands are flushed. Handing them
+    /// over in parts lets it fill one part while the corners of the next are being worked out; a graphics card may
+    /// instead have to store and reload the whole picture at each flush.
+    explicit SolidPass(bool handsOverInParts);
 
     /// Leaves the shadow map bound as the target.
     void DrawShadows(const DrawList& list, DrawStats& stats);
@@ -31,6 +34,11 @@ private:
     void BeginLit(const DrawList& list);
     void Draw(const DrawList& list, const Items& items, DrawStats& stats);
     void AppendMesh(const Mesh& mesh, const DrawList::Instance& instance);
+    /// Counts what has been drawn, and flushes it in parts where that pays.
+    void HandOver(int triangles);
+
+    bool _handsOverInParts;
+    int _trianglesKept = 0;  ///< Drawn since the last flush.
 
     Gl::Program _shadowProgram;
     Gl::Program _litProgram;
