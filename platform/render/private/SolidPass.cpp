@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/Surface.h"
 #include "platform/render/private/SkyPass.h"
 #include "platform/render/private/WorldShaders.h"
 
@@ -43,6 +44,24 @@ void PointAtInstances(const Gl::Buffer& buffer, size_t first, GLuint divisor) {
     }
 }
 
+Gl::Program LitProgram(int marks) {
+    return {{kPlaceSolid, kSolidVertex}, {kMarks[marks], kSkyGradient, kPatterns, kSolidFragment}};
+}
+
+/// The marks that a solid's pattern needs.
+int MarksOf(const DrawList::Instance& instance) {
+    switch (static_cast<Pattern>(instance.pattern.x)) {
+        case Pattern::None:
+            return 0;
+        case Pattern::Stripes:
+        case Pattern::Chevrons:
+        case Pattern::Swirls:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
 bool ShareACall(const DrawList::Item& a, const DrawList::Item& b) {
     return a.mesh || b.mesh ? a.mesh && b.mesh : a.shape == b.shape && a.detail == b.detail;
 }
@@ -57,7 +76,7 @@ size_t CornerCount(const Mesh& mesh) {
 SolidPass::SolidPass(bool handsOverInParts)
     : _handsOverInParts(handsOverInParts),
       _shadowProgram({kPlaceSolid, kShadowVertex}, {kShadowFragment}),
-      _litProgram({kPlaceSolid, kSolidVertex}, {kSkyGradient, kPatterns, kSolidFragment}) {
+      _litPrograms{LitProgram(0), LitProgram(1), LitProgram(2)} {
     Gl::Allocate(_shadowMap, GL_DEPTH_COMPONENT16, DrawList::kShadowMapSize, DrawList::kShadowMapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowTarget);
@@ -91,7 +110,7 @@ void SolidPass::DrawShadows(const DrawList& list, DrawStats& stats) {
     _shadowProgram.Set("toClipSpace", list.sunView().toClipSpace());
     // With only the far sides in the map, a lit face cannot shadow itself.
     glCullFace(GL_FRONT);
-    Draw(list, list.shadowCasters(), stats);
+    Draw(list, list.shadowCasters(), false, stats);
     glCullFace(GL_BACK);
 }
 
@@ -99,7 +118,7 @@ void SolidPass::DrawOpaque(const DrawList& list, DrawStats& stats) {
     BeginLit(list);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    Draw(list, list.opaque(), stats);
+    Draw(list, list.opaque(), true, stats);
     // What is drawn after the solids covers few pixels, so they need not wait for it.
     if (_handsOverInParts) {
         glFlush();
@@ -110,21 +129,31 @@ void SolidPass::DrawSeeThrough(const DrawList& list, DrawStats& stats) {
     BeginLit(list);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    Draw(list, list.seeThrough(), stats);
+    Draw(list, list.seeThrough(), true, stats);
 }
 
 void SolidPass::BeginLit(const DrawList& list) {
-    const Atmosphere& air = list.atmosphere();
-    const Vector3& eye = list.view().position();
-    _litProgram.Use();
-    _litProgram.Set("toClipSpace", list.view().toClipSpace());
-    _litProgram.Set("eye", eye);
-    _litProgram.Set("fromEyeToSun", list.sunView().toClipSpace() * Compose(eye, {}, Vector3{1.f}));
-    _litProgram.Set("skyLight", air.skyLight);
-    _litProgram.Set("groundLight", air.groundLight);
-    _litProgram.Set("fog", Vector3{air.fogStart, 1.f / std::max(air.fogEnd - air.fogStart, 0.01f), 0.f});
-    SetSkyUniforms(_litProgram, air);
+    _litList = &list;
+    ++_litPass;
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
+}
+
+void SolidPass::UseLit(int marks) {
+    const Gl::Program& program = _litPrograms[marks];
+    program.Use();
+    if (_litPassOf[marks] == _litPass) {
+        return;
+    }
+    _litPassOf[marks] = _litPass;
+    const Atmosphere& air = _litList->atmosphere();
+    const Vector3& eye = _litList->view().position();
+    program.Set("toClipSpace", _litList->view().toClipSpace());
+    program.Set("eye", eye);
+    program.Set("fromEyeToSun", _litList->sunView().toClipSpace() * Compose(eye, {}, Vector3{1.f}));
+    program.Set("skyLight", air.skyLight);
+    program.Set("groundLight", air.groundLight);
+    program.Set("fog", Vector3{air.fogStart, 1.f / std::max(air.fogEnd - air.fogStart, 0.01f), 0.f});
+    SetSkyUniforms(program, air);
 }
 
 void SolidPass::HandOver(int triangles) {
@@ -152,7 +181,7 @@ void SolidPass::AppendMesh(const Mesh& mesh, const DrawList::Instance& instance)
     }
 }
 
-void SolidPass::Draw(const DrawList& list, const Items& items, DrawStats& stats) {
+void SolidPass::Draw(const DrawList& list, const Items& items, bool isLit, DrawStats& stats) {
     if (items.empty()) {
         return;
     }
@@ -174,9 +203,14 @@ void SolidPass::Draw(const DrawList& list, const Items& items, DrawStats& stats)
     size_t nextMeshVertex = 0;
     for (auto first = items.begin(); first != items.end();) {
         GLsizei records = 0;
+        int marks = 0;
         auto last = first;
         for (; last != items.end() && ShareACall(*first, *last); ++last) {
             records += last->mesh ? static_cast<GLsizei>(CornerCount(*last->mesh)) : 1;
+            marks = std::max(marks, MarksOf(list.instances()[last->instance]));
+        }
+        if (isLit) {
+            UseLit(marks);
         }
         PointAtInstances(_instanceBuffer, nextInstance, first->mesh ? 0 : 1);
         if (first->mesh) {

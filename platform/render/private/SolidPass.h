@@ -32,7 +32,10 @@ private:
 
     void UploadShapes();
     void BeginLit(const DrawList& list);
-    void Draw(const DrawList& list, const Items& items, DrawStats& stats);
+    /// Switches to the lit program with these marks (as in `WorldShaders::kMarks`).
+    void UseLit(int marks);
+    /// With the shadow program when `isLit` is false.
+    void Draw(const DrawList& list, const Items& items, bool isLit, DrawStats& stats);
     void AppendMesh(const Mesh& mesh, const DrawList::Instance& instance);
     /// Counts what has been drawn, and flushes it in parts where that pays.
     void HandOver(int triangles);
@@ -41,7 +44,10 @@ private:
     int _trianglesKept = 0;  ///< Drawn since the last flush.
 
     Gl::Program _shadowProgram;
-    Gl::Program _litProgram;
+    std::array<Gl::Program, 3> _litPrograms;  ///< By marks.
+    const DrawList* _litList = nullptr;       ///< Whose light the lit programs are to show.
+    int _litPass = 0;                         ///< Counts the lit passes, to tell when to set uniforms.
+    std::array<int, 3> _litPassOf{};          ///< The pass for which each program's uniforms are set.
     Gl::Texture _shadowMap;
     Gl::Framebuffer _shadowTarget;
     Gl::VertexArray _layout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// The shaders of the world. Colours stay in sRGB throughout, so a lit face shows the colour its designer wrote.
@@ -80,6 +81,11 @@ void main() {
 }
 )";
 
+/// Put before `kPatterns`, each leaves out the kinds of pattern that cost the most: a software rasteriser works out
+/// every kind for every pixel. Without marks there is no pattern; plain marks are those on the grid of cells; all
+/// marks add the slanted and the soft ones.
+inline constexpr std::array<std::string_view, 3> kMarks{"#define MARKS 0\n", "#define MARKS 1\n", "#define MARKS 2\n"};
+
 /// The kinds are numbered as in `Pattern`.
 inline constexpr std::string_view kPatterns = R"(
 // Zigzags between -0.5 and 0.5 at a slope of 1, and crosses zero at every whole number.
@@ -88,26 +94,32 @@ vec2 Wave(vec2 x) { vec2 z = Zigzag(x); return z * (3.0 - 4.0 * z * z); }
 
 // How much of the pattern's colour lies on this pixel. Each kind is a distance, in cells, into its marks.
 float PatternCover(float kind, vec2 cell, float upness) {
+#if MARKS == 0
+    return 0.0;
+#else
     vec2 change = fwidth(cell);
     float blur = max(change.x, change.y) + 1e-4;
     vec2 zigzag = Zigzag(cell);
     vec2 fromEdge = abs(zigzag);
-    vec2 slanted = Zigzag(vec2(cell.x + cell.y, (cell.y + abs(Zigzag(cell * 0.5 + 0.5).x * 2.0 - 1.0)) * 1.5));
     float brickSide = abs(Zigzag(vec2(cell.x + floor(cell.y)) * 0.5).x) * 2.0;
-    vec2 swirl = Wave(cell + 0.3 * Wave(cell.yx * 0.75) + 0.2 * Wave(cell * 0.25 + cell.yx * 0.5));
 
     float depth = -1e3;
     depth = kind == 1.0 ? min(fromEdge.x, fromEdge.y) * sign(zigzag.x * zigzag.y) : depth;
-    depth = kind == 2.0 ? slanted.x * 0.7 : depth;
     depth = kind == 3.0 ? 0.24 - length(0.5 - fromEdge) : depth;
-    depth = kind == 4.0 ? (slanted.y - 0.12) * 0.5 : depth;
     depth = kind == 5.0 ? zigzag.y : depth;
     depth = kind == 6.0 ? 0.05 - min(fromEdge.y, brickSide) : depth;
     depth = kind == 7.0 ? min(fromEdge.x - 0.24, fromEdge.y - 0.2) - step(0.5, upness) * 1e3 : depth;
+#if MARKS == 2
+    vec2 slanted = Zigzag(vec2(cell.x + cell.y, (cell.y + abs(Zigzag(cell * 0.5 + 0.5).x * 2.0 - 1.0)) * 1.5));
+    vec2 swirl = Wave(cell + 0.3 * Wave(cell.yx * 0.75) + 0.2 * Wave(cell * 0.25 + cell.yx * 0.5));
+    depth = kind == 2.0 ? slanted.x * 0.7 : depth;
+    depth = kind == 4.0 ? (slanted.y - 0.12) * 0.5 : depth;
     depth = kind == 8.0 ? 0.3 - abs(swirl.x + swirl.y) * 0.45 : depth;
+#endif
     float cover = clamp(depth / (kind == 8.0 ? blur + 0.4 : blur) + 0.5, 0.0, 1.0);
     // Where a pixel spans most of a cell, the marks melt into their average instead of flickering.
     return mix(cover, depth > -1e2 ? 0.35 : 0.0, clamp(blur * 2.0 - 0.6, 0.0, 1.0));
+#endif
 }
 )";
 

@@ -1,10 +1,12 @@
 #include "platform/render/Painter.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/host/OffscreenDisplay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
@@ -150,6 +152,37 @@ TEST_F(PainterTest, ShadowsFallAwayFromTheSunAndASpotStopsAtTheEdge) {
     DrawWorld();
     EXPECT_LT(Showing({4.6f, 0.f, 3.f}).r, lit.r - 40);
     EXPECT_EQ(Showing({5.3f, 0.f, 3.f}), beyondTheEdge);
+}
+
+TEST_F(PainterTest, EveryPatternShowsBesideTheOthers) {
+    Spawn(R"(
+        children:
+          - {Camera: {}, Environment: {_layers: [{cloudColor: "#00000000"}]}}
+          - {at: [0, 0, 6], scale: [6, 6, 1], MeshRenderer: {_bevel: 0}})");
+    const Ref<MeshRenderer> wall =
+        Spawn("{at: [0, 0, 5], scale: [2, 2, 1], MeshRenderer: {_bevel: 0}}")->GetComponent<MeshRenderer>();
+    // The plain wall behind shares the call with each patterned one in front.
+    std::unique_ptr<Material> material;
+    for (const Pattern pattern : {Pattern::Checker, Pattern::Stripes, Pattern::Dots, Pattern::Chevrons, Pattern::Bands,
+                                  Pattern::Bricks, Pattern::Windows, Pattern::Swirls}) {
+        material = Assets::Copy(*Assets::Load<Material>("Materials/Ground"));
+        material->color = kRed;
+        material->pattern = pattern;
+        material->patternColor = kGreen;
+        material->patternSize = 0.25f;
+        wall->SetMaterial(material.get());
+        DrawWorld(PictureQuality::Plain);
+        int red = 0;
+        int green = 0;
+        for (int x = kSide / 2 - 20; x < kSide / 2 + 20; ++x) {
+            for (int y = kSide / 2 - 20; y < kSide / 2 + 20; ++y) {
+                red += IsRed(At(x, y));
+                green += IsGreen(At(x, y));
+            }
+        }
+        EXPECT_GT(red, 100) << static_cast<int>(pattern);
+        EXPECT_GT(green, 100) << static_cast<int>(pattern);
+    }
 }
 
 TEST_F(PainterTest, OnlyShadowsThatFallInSightAreDrawn) {
