@@ -17,11 +17,13 @@
 // aggregate twice when it is made inside a `co_await` expression: name it on the line before.
 
 #include <coroutine>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
+#include "platform/flow/FlowMemory.h"
 #include "platform/flow/FlowState.h"
 
 namespace Platform {
@@ -46,7 +48,7 @@ struct FlowResult : FlowState {
 
 template <class T>
 struct FlowPromiseBase {
-    std::shared_ptr<FlowResult<T>> state = std::make_shared<FlowResult<T>>();
+    std::shared_ptr<FlowResult<T>> state = std::allocate_shared<FlowResult<T>>(FlowMemory::Allocator<FlowResult<T>>{});
 };
 
 template <class T>
@@ -64,6 +66,9 @@ class [[nodiscard]] Flow {
 public:
     struct promise_type : FlowReturn<T> {
         promise_type() = default;
+
+        static void* operator new(std::size_t size) { return FlowMemory::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FlowMemory::Free(frame, size); }
 
         template <class Owner, class... Parameters>
         requires std::is_base_of_v<Object, std::remove_cvref_t<Owner>> promise_type(Owner& owner, Parameters&...) {
