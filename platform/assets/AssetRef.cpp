@@ -15,7 +15,7 @@ AssetRef AssetRef::FromData(const Data& data) {
 }
 
 Data AssetRef::ToData() const {
-    return *this ? Data::Text(_path) : Data{};
+    return *this ? Data::Text(*_path) : Data{};
 }
 
 Flow<AssetHandle> LoadAsync(AssetRef asset) {

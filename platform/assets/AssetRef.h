@@ -17,21 +17,25 @@ namespace Platform {
 
 struct Data;
 
-/// Names a template without loading it. A data file that names a missing one is wrong.
+/// Names a template without loading it. A data file that names a missing one is wrong. Copies share one path, so that
+/// handing a reference to a flow asks the heap for nothing.
 class AssetRef {
 public:
     AssetRef() = default;
-    explicit AssetRef(std::string path) : _path(std::move(path)) {}
+    explicit AssetRef(std::string path)
+        : _path(path.empty() ? nullptr : std::make_shared<const std::string>(std::move(path))) {}
 
     static AssetRef FromData(const Data& data);
     Data ToData() const;
 
-    const std::string& path() const { return _path; }
-    explicit operator bool() const { return !_path.empty(); }
-    bool operator==(const AssetRef&) const = default;
+    const std::string& path() const { return _path ? *_path : s_noPath; }
+    explicit operator bool() const { return _path != nullptr; }
+    bool operator==(const AssetRef& other) const { return path() == other.path(); }
 
 private:
-    std::string _path;
+    static inline const std::string s_noPath;
+
+    std::shared_ptr<const std::string> _path;  ///< Null for no template.
 };
 
 /// Keeps a template loaded until the last copy of the handle is released or destroyed. Its instances do not need it.
