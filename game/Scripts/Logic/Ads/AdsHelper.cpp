@@ -1,5 +1,10 @@
 #include "game/Scripts/Logic/Ads/AdsHelper.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/Scripts/Factory/FactoryTemplate.h"
 #include "game/Scripts/Logic/UI/UINotificationText.h"
 #include "nollex/Ads/NollexAdsSdk.h"
@@ -19,8 +24,21 @@ namespace {
 
 constexpr float kBreakNoticeSeconds = 2.f;
 
-std::string TextOf(AdsPlacement placement) {
-    return ToLower(NameOf(placement));
+/// Every placement's analytics name, made as the program loads so that asking for an ad builds no string.
+const std::vector<std::pair<int, std::string>> kPlacementTexts = [] {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const EnumName& placement : EnumNames<AdsPlacement>()) {
+        texts.emplace_back(placement.value, ToLower(placement.name));
+    }
+    return texts;
+}();
+
+/// Empty for a value that is no placement, as its name would be.
+const std::string& TextOf(AdsPlacement placement) {
+    static const std::string kNone;
+    const auto found =
+        std::ranges::find(kPlacementTexts, static_cast<int>(placement), &std::pair<int, std::string>::first);
+    return found == kPlacementTexts.end() ? kNone : found->second;
 }
 
 Flow<> RunBreak(AdsPlacement placement) {
