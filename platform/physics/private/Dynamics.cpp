@@ -241,10 +241,7 @@ Dynamics::Rigid* Dynamics::RigidOf(Body& body) {
     for (Collider* collider : body._colliders) {
         Forget(*collider);
     }
-    if (!HasRoom() && !_standIns.empty()) {
-        Forget(*_standIns.front()->parts.front());
-    }
-    if (!HasRoom()) {
+    if (!MakeRoom()) {
         if (!std::exchange(_hasSaidFull, true)) {
             Log::Error("{}: more than {} free bodies at once; it and any more stand still", body.sceneObject()->Path(),
                        kMostObjects);
@@ -364,10 +361,7 @@ void Dynamics::AddStandInsNear(const Body& body, float distance) {
             if (isFree || std::ranges::any_of(_standIns, [&](const auto& each) { return each->parts[0] == near; })) {
                 continue;
             }
-            if (!HasRoom() && !_standIns.empty()) {
-                Forget(*_standIns.front()->parts.front());
-            }
-            if (!HasRoom()) {
+            if (!MakeRoom()) {
                 continue;
             }
             const ConvexShape& shape = near->shape();
@@ -389,6 +383,13 @@ void Dynamics::AddStandInsNear(const Body& body, float distance) {
 
 bool Dynamics::HasRoom() const {
     return _rigids.size() + _standIns.size() < kMostObjects;
+}
+
+bool Dynamics::MakeRoom() {
+    if (!HasRoom() && !_standIns.empty()) {
+        Forget(*_standIns.front()->parts.front());  // The oldest stand-in is the likeliest to be left behind.
+    }
+    return HasRoom();
 }
 
 void Dynamics::MoveStandIns() {

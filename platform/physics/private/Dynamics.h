@@ -51,6 +51,8 @@ private:
     static bool StillFits(const Rigid& rigid);
     void AddStandInsNear(const Body& body, float reach);
     bool HasRoom() const;
+    /// Gives up the oldest stand-in when the simulation is full. Whether there is room now.
+    bool MakeRoom();
     void MoveStandIns();
     void WakeAll();
     void ReportContacts();

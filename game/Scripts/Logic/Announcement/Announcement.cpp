@@ -26,69 +26,58 @@ void Announcement::Describe(Fields<Announcement>& fields) {
     fields.Method("PushMesseage", &Announcement::PushMesseage);
 }
 
-void Announcement::PushMessageFadeIn(std::string_view msg) {
-    Begin(msg, Entrance::FadeIn);
+void Announcement::PushMessageFadeIn(std::string msg) {
+    Begin(std::move(msg));
+    _cts = FadeOutAfter(_tweenFadeIn).Forget();
 }
 
-void Announcement::PushMessageScale(std::string_view msg) {
-    Begin(msg, Entrance::Scale);
+void Announcement::PushMessageScale(std::string msg) {
+    Begin(std::move(msg));
+    _tweenFadeIn.Complete();
     _tweenScale.Restart();
+    _cts = FadeOutAfter(_tweenScale).Forget();
 }
 
-void Announcement::PushMesseage(std::string_view msg) {
-    Begin(msg, Entrance::None);
-    _tweenFadeOut.Restart();
+void Announcement::PushMesseage(std::string msg) {
+    Begin(std::move(msg));
+    _tweenFadeIn.Complete();
+    _cts = FadeOutAfter({}).Forget();
 }
 
 void Announcement::OnWake() {
     _uiGroup = GetComponent<UiGroup>();
     _tweenFadeOut = UiTweens::FadeGroup(_uiGroup, 0.f, _fadeOutDuration).StartingAt(1.f).Eased(_fadeOutEase);
-    _tweenFadeOut.Delayed(_fadeOutDelay).OnComplete({this, &Announcement::Hide});
+    _tweenFadeOut.OnComplete({this, &Announcement::Hide});
     _tweenFadeIn = UiTweens::FadeGroup(_uiGroup, 1.f, _fadeInDuration).StartingAt(0.f).Eased(_fadeInEase);
-    _tweenFadeIn.OnComplete({this, &Announcement::FadeIn_OnComplete});
     _tweenScale =
         Tweens::Scale(_txtMain->transform(), Vector3{_scaleValue}, _scaleDuration / 2.f).StartingAt(Vector3{1.f});
-    _tweenScale.Eased(_scaleEase).Looped(2, LoopType::Yoyo).OnComplete({this, &Announcement::Scale_OnComplete});
+    _tweenScale.Eased(_scaleEase).Looped(2, LoopType::Yoyo);
     for (const Tween& tween : {_tweenFadeOut, _tweenFadeIn, _tweenScale}) {
         tween.Kept().Pause();
     }
 }
 
 void Announcement::OnStart() {
-    if (!_isShowing) {
+    if (!_cts.isRunning()) {
         Hide();
     }
 }
 
-/// Stops whatever the last message was doing, and shows this one. Only a fade-in is left to play.
-void Announcement::Begin(std::string_view msg, Entrance entrance) {
-    _isShowing = true;
+/// Stops whatever the last message was doing, and starts the fade-in.
+void Announcement::Begin(std::string msg) {
     sceneObject()->SetActive(true);
-    _txtMain->SetText(msg);
-    _entrance = entrance;
+    _txtMain->SetText(std::move(msg));
+    _cts.Cancel();
     _tweenFadeOut.Pause();
     _tweenScale.Rewind();
     _tweenFadeIn.Restart();
-    if (entrance != Entrance::FadeIn) {
-        _tweenFadeIn.Complete();
-    }
 }
 
-void Announcement::FadeIn_OnComplete() {
-    if (_entrance == Entrance::FadeIn) {
-        _tweenFadeOut.Restart();
-    }
-}
-
-void Announcement::Scale_OnComplete() {
-    if (_entrance == Entrance::Scale) {
-        _tweenFadeOut.Restart();
-    }
-}
-
-void Announcement::Hide() {
-    _isShowing = false;
-    sceneObject()->SetActive(false);
+Flow<> Announcement::FadeOutAfter(Tween entrance) {
+    co_await entrance;
+    co_await Seconds(_fadeOutDelay);
+    _tweenFadeOut.Restart();
+    co_await _tweenFadeOut;
 }
 
 }  // namespace Game

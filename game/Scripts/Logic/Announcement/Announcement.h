@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/tween/Tween.h"
 #include "wendle/Runtime/Components/CachedComponent.h"
 
@@ -13,30 +11,25 @@ class UiGroup;
 namespace Game {
 
 /// A banner that shows one message for a moment, on scaled time. A new message takes over from the one showing.
-/// Its tweens are made once, so a message costs no memory beyond the text's first growth.
 class Announcement : public Wendle::CachedComponent {
 public:
     static void Describe(Platform::Fields<Announcement>& fields);
 
-    void PushMessageFadeIn(std::string_view msg);
+    void PushMessageFadeIn(std::string msg);
 
     /// Appears at once, with a pulse.
-    void PushMessageScale(std::string_view msg);
+    void PushMessageScale(std::string msg);
 
     /// Appears at once.
-    void PushMesseage(std::string_view msg);
+    void PushMesseage(std::string msg);
 
 private:
-    /// The tween whose end starts the wait before the fade-out.
-    enum class Entrance { None, FadeIn, Scale };
-
     void OnWake() override;
     void OnStart() override;
 
-    void Begin(std::string_view msg, Entrance entrance);
-    void FadeIn_OnComplete();
-    void Scale_OnComplete();
-    void Hide();
+    void Begin(std::string msg);
+    Platform::Flow<> FadeOutAfter(Platform::Tween entrance);
+    void Hide() { sceneObject()->SetActive(false); }
 
     // Durations are in seconds.
     Platform::Ref<Platform::Label> _txtMain;
@@ -48,8 +41,7 @@ private:
     float _scaleDuration = 0.3f;  ///< Out and back.
     Platform::Ease _scaleEase = Platform::Ease::OutSine;
     float _scaleValue = 1.1f;
-    Entrance _entrance = Entrance::None;
-    bool _isShowing = false;
+    Platform::FlowHandle _cts;
     Platform::Ref<Platform::UiGroup> _uiGroup;
     Platform::Tween _tweenFadeIn;
     Platform::Tween _tweenFadeOut;
