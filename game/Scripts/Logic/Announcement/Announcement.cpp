@@ -26,20 +26,20 @@ void Announcement::Describe(Fields<Announcement>& fields) {
     fields.Method("PushMesseage", &Announcement::PushMesseage);
 }
 
-void Announcement::PushMessageFadeIn(std::string msg) {
-    Begin(std::move(msg));
+void Announcement::PushMessageFadeIn(std::string_view msg) {
+    Begin(msg);
     _cts = FadeOutAfter(_tweenFadeIn).Forget();
 }
 
-void Announcement::PushMessageScale(std::string msg) {
-    Begin(std::move(msg));
+void Announcement::PushMessageScale(std::string_view msg) {
+    Begin(msg);
     _tweenFadeIn.Complete();
     _tweenScale.Restart();
     _cts = FadeOutAfter(_tweenScale).Forget();
 }
 
-void Announcement::PushMesseage(std::string msg) {
-    Begin(std::move(msg));
+void Announcement::PushMesseage(std::string_view msg) {
+    Begin(msg);
     _tweenFadeIn.Complete();
     _cts = FadeOutAfter({}).Forget();
 }
@@ -64,9 +64,9 @@ void Announcement::OnStart() {
 }
 
 /// Stops whatever the last message was doing, and starts the fade-in.
-void Announcement::Begin(std::string msg) {
+void Announcement::Begin(std::string_view msg) {
     sceneObject()->SetActive(true);
-    _txtMain->SetText(std::move(msg));
+    _txtMain->SetText(msg);
     _cts.Cancel();
     _tweenFadeOut.Pause();
     _tweenScale.Rewind();

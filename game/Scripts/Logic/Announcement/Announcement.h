@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/tween/Tween.h"
 #include "wendle/Runtime/Components/CachedComponent.h"
 
@@ -15,19 +17,19 @@ class Announcement : public Wendle::CachedComponent {
 public:
     static void Describe(Platform::Fields<Announcement>& fields);
 
-    void PushMessageFadeIn(std::string msg);
+    void PushMessageFadeIn(std::string_view msg);
 
     /// Appears at once, with a pulse.
-    void PushMessageScale(std::string msg);
+    void PushMessageScale(std::string_view msg);
 
     /// Appears at once.
-    void PushMesseage(std::string msg);
+    void PushMesseage(std::string_view msg);
 
 private:
     void OnWake() override;
     void OnStart() override;
 
-    void Begin(std::string msg);
+    void Begin(std::string_view msg);
     Platform::Flow<> FadeOutAfter(Platform::Tween entrance);
     void Hide() { sceneObject()->SetActive(false); }
 
