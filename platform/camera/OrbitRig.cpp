@@ -24,6 +24,12 @@ constexpr float kRecoveryRate = 4.f;
 
 constexpr float kLongestTrail = 2.5f;
 
+/// Walls that leave the camera less than this share of its distance would have it look out of the followed head;
+/// it then swings round behind, once the player has left it alone for a while (seconds).
+constexpr float kCrampedReach = 0.35f;
+constexpr float kSwingRate = 2.f;
+constexpr float kPatienceAfterTurning = 1.f;
+
 /// No fall or dash covers this much in a frame of that length.
 float TeleportDistance(float seconds) {
     return 3.f + 100.f * seconds;
@@ -83,8 +89,14 @@ void OrbitRig::OnDisable() {
 
 void OrbitRig::Step(float seconds) {
     const Vector3 target = _follow->position();
-    Turn(std::exchange(_input, {}));
+    const Vector2 input = std::exchange(_input, {});
+    Turn(input);
+    _sinceTurned = input == Vector2{} ? _sinceTurned + seconds : 0.f;
     Follow(target, seconds);
+    _isSwinging = (_isSwinging || _reach < kCrampedReach) && _sinceTurned > kPatienceAfterTurning;
+    if (_isSwinging) {
+        SwingBehind(seconds);
+    }
 
     const Vector3 position = KeepInSight(target, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
     const Vector3 aim = Lerp(target, _pivot, _reach) - position;
@@ -128,6 +140,20 @@ void OrbitRig::Turn(const Vector2& input) {
         _frame = _frame * AngleAxis(input.x * _speed.x, kUp);
         _elevation = Clamp01(_elevation - input.y * _speed.y);
     }
+}
+
+/// Goes on until it is behind, since a wall beside it would otherwise leave it looking along the wall.
+void OrbitRig::SwingBehind(float seconds) {
+    constexpr float kBehind = 2.f;  ///< Degrees.
+    const Vector3 up = _frame * kUp;
+    const Vector3 heading = ProjectOnPlane(_follow->forward(), up);
+    if (Normalized(heading) == Vector3{}) {
+        _isSwinging = false;
+        return;
+    }
+    const Quaternion behind = LookRotation(heading, up);
+    _frame = Slerp(_frame, behind, BlendFactor(kSwingRate, seconds));
+    _isSwinging = Angle(_frame, behind) > kBehind;
 }
 
 // On the parabola through the three orbits.

@@ -50,6 +50,7 @@ private:
     void Follow(const Vector3& target, float seconds);
     void StartBehind(const Vector3& target);
     void Turn(const Vector2& input);
+    void SwingBehind(float seconds);
     Vector3 OrbitPosition() const;
     Vector3 KeepInSight(const Vector3& target, const Vector3& wanted, float seconds);
 
@@ -71,6 +72,8 @@ private:
     bool _staysBehind = true;  ///< Until what it follows first walks, or the player first looks around.
     float _ducking = 0.f;      ///< How far a ceiling has pressed the camera down.
     float _reach = 1.f;        ///< The share of its distance that the walls leave it.
+    float _sinceTurned = 0.f;  ///< Seconds since the player last looked around.
+    bool _isSwinging = false;  ///< Round behind what it follows, away from walls that left it no room.
 
     // What is left of a forced pose.
     float _forcedShare = 0.f;

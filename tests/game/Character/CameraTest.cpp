@@ -90,6 +90,21 @@ TEST_F(PlayerCamera, DucksIntoATunnelInsteadOfClosingIn) {
     EXPECT_LT(camera().position().z, -6.f);
 }
 
+TEST_F(PlayerCamera, SwingsBehindWhenAWallLeavesItNoRoom) {
+    // A wall a step ahead of the character, which faces it; the camera is turned round to the wall's side.
+    Enter(kFloor + "{use: Kit/Block, at: [0, 8, 1.2], size: [20, 8, 1]}");
+    Drag({720, 0}, 30);
+    Up(0, {1120, 500});
+    RunFrames(2);
+    ASSERT_LT(Distance(camera().position(), position()), 2.f) << "pressed against the wall";
+
+    RunSeconds(0.5);
+    EXPECT_LT(Distance(camera().position(), position()), 2.f) << "it waits for the player";
+    RunSeconds(3);
+    EXPECT_LT(camera().position().z, -5.f);
+    EXPECT_NEAR(heading(), 0.f, 5.f);
+}
+
 TEST_F(PlayerCamera, FliesOutAndBackAndFollowsAgain) {
     Enter(kFloor);
     const Vector3 home = camera().position();
