@@ -102,12 +102,13 @@ void DrawList::Add(Item item, const Matrix& toWorld, float radius, float bevel, 
     item.isBackdrop = radius > kBackdropRadius;
     if (shows) {
         // Sharing a level of detail puts a floor and the lava over it in one batch, in their true order.
-        item.detail =
-            std::max<int>(item.isBackdrop, DetailFor(item.shape, radius * kRoundShare * pixels, bevel * pixels));
+        item.detail = std::max(item.isBackdrop ? kBackdropDetail : 0,
+                               DetailFor(item.shape, radius * kRoundShare * pixels, bevel * pixels));
         (isOpaque ? _opaque : _seeThrough).push_back(item);
     }
     if (shades) {
-        item.detail = DetailFor(item.shape, radius * kRoundShare * texels / 2.f, bevel * texels / 3.f);
+        item.detail =
+            std::max(kShadowDetail, DetailFor(item.shape, radius * kRoundShare * texels / 2.f, bevel * texels / 3.f));
         _shadowCasters.push_back(item);
     }
 

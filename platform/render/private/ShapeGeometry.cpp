@@ -6,8 +6,11 @@
 namespace Platform {
 namespace {
 
-constexpr std::array<int, kDetailLevels> kSides{8, 12, 20, 36};
-constexpr std::array<int, kDetailLevels> kBevelSteps{0, 1, 2, 4};
+/// The coarsest round shape is a speck: a sphere there is an octahedron, which no one can tell from a ball a few
+/// pixels across.
+constexpr std::array<int, kDetailLevels> kSides{4, 8, 12, 20, 36};
+/// A box has no speck: its two coarsest levels are the same plain box.
+constexpr std::array<int, kDetailLevels> kBevelSteps{0, 0, 1, 2, 4};
 constexpr float kQuarterTurn = kPi / 2.f;
 
 /// A point on the outline that is spun about the y axis; each pair is (outward, upward).
@@ -175,7 +178,7 @@ std::vector<ProfilePoint> Profile(Solid shape, int detail) {
             flat(0.f, -1.f, 0.f);
             for (const float side : {-1.f, 1.f}) {
                 const Vector2 corner{1.f, side};
-                arc(std::min(side, 0.f), std::max(side, 0.f), std::max(1, detail), [&](const Vector2& out, float) {
+                arc(std::min(side, 0.f), std::max(side, 0.f), std::max(1, detail - 1), [&](const Vector2& out, float) {
                     profile.push_back({corner / 2.f, out - corner, out, 0.f, side / 2.f, std::abs(out.y) < 0.99f});
                 });
             }
@@ -191,7 +194,7 @@ std::vector<ProfilePoint> Profile(Solid shape, int detail) {
             }
             break;
         default:
-            arc(-2.f, 2.f, 4 + 2 * detail, [&](const Vector2& out, float) {
+            arc(-2.f, 2.f, 2 + 2 * std::max(detail, 1), [&](const Vector2& out, float) {
                 profile.push_back({{0.5f, 0.f}, {out.x - 1.f, out.y}, out, 0.f});
             });
             break;
@@ -207,16 +210,16 @@ int CountPassed(float value, std::initializer_list<float> thresholds) {
 
 ShapeGeometry BuildShape(Solid shape, int detail) {
     if (shape == Solid::Box) {
-        return detail == 0 ? PlainBox() : BevelledBox(kBevelSteps[detail]);
+        return kBevelSteps[detail] == 0 ? PlainBox() : BevelledBox(kBevelSteps[detail]);
     }
     return shape == Solid::Wedge ? Wedge() : Spin(Profile(shape, detail), kSides[detail]);
 }
 
 int DetailFor(Solid shape, float radiusPixels, float bevelPixels) {
     if (shape == Solid::Box) {
-        return CountPassed(bevelPixels, {1.f, 7.f, 18.f});
+        return 1 + CountPassed(bevelPixels, {1.f, 7.f, 18.f});
     }
-    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {14.f, 38.f, 110.f});
+    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {3.f, 14.f, 38.f, 110.f});
 }
 
 float FitBevel(Solid shape, const Vector3& size, float wanted) {

@@ -22,7 +22,11 @@ struct ShapeGeometry {
     std::vector<uint16_t> indices;
 };
 
-constexpr int kDetailLevels = 4;
+constexpr int kDetailLevels = 5;
+/// The least detail that a shadow is cast with: a speck casts one big enough to show its shape.
+constexpr int kShadowDetail = 1;
+/// The least detail of a backdrop, which is near the eye somewhere however far its middle lies.
+constexpr int kBackdropDetail = 2;
 
 ShapeGeometry BuildShape(Solid shape, int detail);
 
