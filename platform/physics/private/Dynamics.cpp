@@ -84,6 +84,22 @@ constexpr int kRoomForFreeBodies = 64;
 /// comes and goes costs no memory; it holds no more.
 constexpr size_t kMostObjects = 512;
 
+/// Pairs of objects whose boxes overlap. Bullet's cache grows its hash table and links only inside an add that finds
+/// the pairs full, and sizes them to the pairs' capacity; so all three are made this long here, while it is empty.
+class RoomyPairCache final : public btHashedOverlappingPairCache {
+public:
+    RoomyPairCache() {
+        constexpr int kRoomForPairs = 4 * kRoomForContacts;  // A power of two, as the hash is masked by it.
+        getOverlappingPairArray().reserve(kRoomForPairs);
+        for (btAlignedObjectArray<int>* table : {&m_hashTable, &m_next}) {
+            table->resize(kRoomForPairs);
+            for (int index = 0; index < kRoomForPairs; ++index) {
+                (*table)[index] = BT_NULL_PAIR;
+            }
+        }
+    }
+};
+
 class RoomyDispatcher final : public btCollisionDispatcher {
 public:
     explicit RoomyDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
@@ -111,6 +127,37 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// Bullet's island manager keeps its lists of an island's bodies and contacts to itself, and they grow with the biggest
+/// island it has solved. Solving a made-up one as big as the rooms above, in a world of its own, makes that room.
+void MakeRoomForIslands(btSimulationIslandManager& islands) {
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher(&configuration);
+    btSimpleBroadphase broadphase(kRoomForFreeBodies);
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    // A row of balls, each touching the next two, gives an island with twice as many contacts as bodies.
+    constexpr float kSpacing = 0.9f;
+    btSphereShape ball(kSpacing * 1.2f);
+    std::vector<std::unique_ptr<btCollisionObject>> row;
+    for (int index = 0; index < kRoomForFreeBodies; ++index) {
+        auto& free = *row.emplace_back(std::make_unique<btCollisionObject>());
+        free.setCollisionShape(&ball);
+        free.setCollisionFlags(0);  // Not static.
+        free.getWorldTransform().setOrigin({static_cast<float>(index) * kSpacing, 0.f, 0.f});
+        world.addCollisionObject(&free);
+    }
+    world.performDiscreteCollisionDetection();
+
+    struct : btSimulationIslandManager::IslandCallback {
+        void processIsland(btCollisionObject**, int, btPersistentManifold**, int, int) override {}
+    } ignore;
+    islands.updateActivationState(&world, &dispatcher);
+    islands.storeIslandActivationState(&world);
+    islands.buildAndProcessIslands(&dispatcher, &world, &ignore);
+    for (const auto& free : row) {
+        world.removeCollisionObject(free.get());
+    }
+}
+
 }  // namespace
 
 struct Dynamics::Bullet {
@@ -120,12 +167,14 @@ struct Dynamics::Bullet {
         // Islands are solved one by one rather than gathered into lists that grow.
         world.getSolverInfo().m_minimumSolverBatchSize = 1;
         world.getSimulationIslandManager()->getUnionFind().allocate(kRoomForObjects);
+        MakeRoomForIslands(*world.getSimulationIslandManager());
     }
 
     LayerFilter filter;
     btDefaultCollisionConfiguration configuration{SmallPools()};
     RoomyDispatcher dispatcher{&configuration};
-    btSimpleBroadphase broadphase{static_cast<int>(kMostObjects)};
+    RoomyPairCache pairs;
+    btSimpleBroadphase broadphase{static_cast<int>(kMostObjects), &pairs};
     RoomySolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };

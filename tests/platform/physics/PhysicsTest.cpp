@@ -112,6 +112,42 @@ TEST_F(PhysicsTest, AFreeBodyBeyondTheFiveHundredAndTwelfthIsReportedAndStandsSt
     EXPECT_EQ(bodies[512]->transform()->position().y, 0.f);
 }
 
+// Boxes side by side on a floor overlap their neighbours and the floor: more pairs than the simulation makes room for
+// at its start, so the pairs are found in tables made ahead and then in the ones that Bullet grows itself.
+TEST_F(PhysicsTest, ACrowdOfBoxesRestsOnTheFloorAndOnEachOtherAsTheyComeAndGo) {
+    Spawn("{at: [0, -0.5, 0], scale: [40, 1, 40], BoxCollider: {}}");
+    constexpr int kSide = 12;
+    std::vector<Ref<SceneObject>> boxes;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            boxes.push_back(Spawn("{at: [" + std::to_string(column) + ", 0.5, " + std::to_string(row) +
+                                  "], Body: {_bounciness: 0}, BoxCollider: {}}"));
+        }
+    }
+    const auto expectAtRest = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (size_t index = 0; index < boxes.size(); ++index) {
+            if (boxes[index]) {
+                const Vector3 start{static_cast<float>(index % kSide), 0.5f, static_cast<float>(index / kSide)};
+                EXPECT_LT(Distance(boxes[index]->transform()->position(), start), 0.05f) << "box " << index;
+            }
+        }
+    };
+    RunSeconds(1);
+    expectAtRest("side by side");
+
+    const Ref<SceneObject> dropped = Spawn("{at: [5, 3, 5], Body: {_bounciness: 0}, BoxCollider: {}}");
+    RunSeconds(1.5);
+    EXPECT_LT(Distance(dropped->transform()->position(), {5, 1.5f, 5}), 0.05f);
+
+    for (size_t index = 0; index < boxes.size(); index += 2) {  // Not the one under the dropped box, at 5 * 12 + 5.
+        Destroy(boxes[index]);
+    }
+    RunSeconds(1);
+    expectAtRest("with every other one gone");
+    EXPECT_LT(Distance(dropped->transform()->position(), {5, 1.5f, 5}), 0.05f);
+}
+
 TEST_F(PhysicsTest, BodiesOfIgnoredLayersPassThroughEachOther) {
     Physics::IgnoreLayerCollision(Layers::Index("Glass"), Layers::Index("Glass"));
     Spawn("{layer: Glass, scale: [9, 1, 9], BoxCollider: {}}");
