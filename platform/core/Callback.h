@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstring>
-#include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -27,17 +27,17 @@ public:
     Callback(Owner* owner, Function function) : _owner(owner), _lifetime(owner->lifetime()) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             Identify(function);
-            _call = [owner, function]([[maybe_unused]] Args... args) {
+            Store([owner, function]([[maybe_unused]] Args... args) {
                 if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
                     (owner->*function)(args...);
                 } else {
                     (owner->*function)();
                 }
-            };
+            });
         } else if constexpr (std::is_invocable_v<Function, Args...>) {
-            _call = std::move(function);
+            Store(std::move(function));
         } else {
-            _call = [function = std::move(function)](Args...) { function(); };
+            Store([function = std::move(function)](Args...) { function(); });
         }
     }
 
@@ -45,18 +45,39 @@ public:
     Callback(void (*function)(Taken...)) {
         Identify(function);
         if constexpr (sizeof...(Taken) == sizeof...(Args)) {
-            _call = function;
+            Store(function);
         } else {
-            _call = [function](Args...) { function(); };
+            Store([function](Args...) { function(); });
         }
     }
 
+    Callback(const Callback& other) { CopyFrom(other); }
+    Callback(Callback&& other) noexcept { MoveFrom(other); }
+
+    Callback& operator=(const Callback& other) {
+        if (this != &other) {
+            Reset();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+
+    Callback& operator=(Callback&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            MoveFrom(other);
+        }
+        return *this;
+    }
+
+    ~Callback() { Reset(); }
+
     /// False when empty, or when the owner is gone.
-    explicit operator bool() const { return _call && !_lifetime.hasEnded(); }
+    explicit operator bool() const { return _operations && !_lifetime.hasEnded(); }
 
     void operator()(Args... args) const {
         if (*this) {
-            _call(args...);
+            _operations->call(_stored, args...);
         }
     }
 
@@ -69,6 +90,86 @@ public:
     }
 
 private:
+    /// A method's owner and pointer, or a lambda with a few captures, fit here, so that making, copying and calling a
+    /// callback asks for no memory. A bigger function is kept on the heap.
+    static constexpr size_t kRoom = 4 * sizeof(void*);
+
+    /// What can be done to the function stored in `_stored`, for one type of function.
+    struct Operations {
+        void (*call)(void* stored, Args... args);
+        void (*copy)(const void* from, void* to);
+        void (*move)(void* from, void* to);  ///< Leaves `from` destroyed.
+        void (*destroy)(void* stored);
+    };
+
+    template <class Function>
+    static constexpr bool kFits = sizeof(Function) <= kRoom &&
+                                  alignof(Function) <= alignof(void*) && std::is_nothrow_move_constructible_v<Function>;
+
+    template <class Function>
+    static constexpr Operations kInPlace{
+        .call = [](void* stored, Args... args) { (*static_cast<Function*>(stored))(std::forward<Args>(args)...); },
+        .copy = [](const void* from, void* to) { new (to) Function(*static_cast<const Function*>(from)); },
+        .move =
+            [](void* from, void* to) {
+                new (to) Function(std::move(*static_cast<Function*>(from)));
+                static_cast<Function*>(from)->~Function();
+            },
+        .destroy = [](void* stored) { static_cast<Function*>(stored)->~Function(); },
+    };
+
+    template <class Function>
+    static constexpr Operations kOnHeap{
+        .call = [](void* stored, Args... args) { (**static_cast<Function**>(stored))(std::forward<Args>(args)...); },
+        .copy =
+            [](const void* from, void* to) {
+                const Function& kept = **static_cast<Function* const*>(from);
+                new (to) Function*(new Function(kept));
+            },
+        .move = [](void* from, void* to) { new (to) Function*(*static_cast<Function**>(from)); },
+        .destroy = [](void* stored) { delete *static_cast<Function**>(stored); },
+    };
+
+    template <class Function>
+    void Store(Function function) {
+        if constexpr (kFits<Function>) {
+            new (_stored) Function(std::move(function));
+            _operations = &kInPlace<Function>;
+        } else {
+            new (_stored) Function*(new Function(std::move(function)));
+            _operations = &kOnHeap<Function>;
+        }
+    }
+
+    void CopyFrom(const Callback& other) {
+        if (other._operations) {
+            other._operations->copy(other._stored, _stored);
+        }
+        _operations = other._operations;
+        CopyIdentity(other);
+    }
+
+    void MoveFrom(Callback& other) {
+        if (other._operations) {
+            other._operations->move(other._stored, _stored);
+        }
+        _operations = std::exchange(other._operations, nullptr);
+        CopyIdentity(other);
+    }
+
+    void CopyIdentity(const Callback& other) {
+        _owner = other._owner;
+        _lifetime = other._lifetime;
+        std::memcpy(_identity, other._identity, sizeof _identity);
+        _isComparable = other._isComparable;
+    }
+
+    void Reset() {
+        if (_operations) {
+            std::exchange(_operations, nullptr)->destroy(_stored);
+        }
+    }
+
     template <class Pointer>
     void Identify(Pointer pointer) {
         static_assert(sizeof pointer <= sizeof _identity);
@@ -76,7 +177,8 @@ private:
         _isComparable = true;
     }
 
-    std::function<void(Args...)> _call;
+    alignas(void*) mutable unsigned char _stored[kRoom];
+    const Operations* _operations = nullptr;  ///< Null when empty.
     const Object* _owner = nullptr;
     Lifetime _lifetime;
     char _identity[2 * sizeof(void*)] = {};  ///< The bytes of the method's or function's pointer.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "platform/core/Ref.h"
 
 namespace Platform {
@@ -60,6 +63,42 @@ TEST_F(EventTest, AFailureEndsTheRaiseAndReachesTheRaiser) {
     event.Add(&b, &Listener::Hear);
     EXPECT_THROW(event.Raise(1), std::runtime_error);
     EXPECT_EQ(heard, "");
+}
+
+// A callback keeps a small function in itself and a big one on the heap; either way a copy calls the same function,
+// a move takes it along, and each is freed once.
+TEST(Callback, CopiesAndMovesCallTheSameFunctionAndFreeItOnce) {
+    using Make = Callback<> (*)(Object&, const std::shared_ptr<int>&);
+    const std::pair<const char*, Make> kinds[] = {
+        {"small",
+         [](Object& owner, const std::shared_ptr<int>& count) {
+             return Callback<>{&owner, [count] { ++*count; }};
+         }},
+        {"big",
+         [](Object& owner, const std::shared_ptr<int>& count) {
+             return Callback<>{&owner, [count, padding = std::array<char, 64>{}] { *count += 1 + padding[0]; }};
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        Object owner;
+        const auto count = std::make_shared<int>(0);
+        {
+            const Callback<> original = make(owner, count);
+            Callback<> copied = original;
+            Callback<> assigned;
+            assigned = copied;
+            const Callback<> moved = std::move(copied);
+            Callback<> moveAssigned = make(owner, count);
+            moveAssigned = std::move(assigned);
+            for (const Callback<>* each : std::initializer_list<const Callback<>*>{&original, &moved, &moveAssigned}) {
+                (*each)();
+            }
+            EXPECT_EQ(*count, 3);
+            EXPECT_EQ(count.use_count(), 4);
+        }
+        EXPECT_EQ(count.use_count(), 1);
+    }
 }
 
 TEST(Ref, NeverReachesTheObjectThatTookItsTargetsPlace) {
