@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,30 +22,24 @@ public:
     using Handler = Callback<Args...>;
 
     void Add(Handler handler) {
-        auto list = std::make_shared<List>();
-        if (_list) {
-            list->reserve(_list->size() + 1);
-            for (const Handler& kept : *_list) {
-                if (kept) {
-                    list->push_back(kept);
-                }
-            }
-        }
-        list->push_back(std::move(handler));
-        _list = std::move(list);
+        List& list = Writable();
+        std::erase_if(list, [](const Handler& kept) { return !kept; });
+        list.push_back(std::move(handler));
     }
 
     /// Removes the last added callback that equals this one, if there is one.
     void Remove(const Handler& handler) {
         for (size_t index = _list ? _list->size() : 0; index-- > 0;) {
             if ((*_list)[index] == handler) {
-                auto list = std::make_shared<List>(*_list);
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
-                _list = std::move(list);
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
                 return;
             }
         }
     }
+
+    /// Makes room for this many callbacks in all, for an event that will be subscribed to where nothing else is made.
+    void Reserve(size_t count) { Writable().reserve(count); }
 
     template <class Owner, class Function>
     void Add(Owner* owner, Function function) {
@@ -57,7 +52,13 @@ public:
         Remove(Handler{owner, method});
     }
 
-    void Clear() { _list.reset(); }
+    void Clear() {
+        if (_list && _list.use_count() == 1) {
+            _list->clear();
+        } else {
+            _list.reset();
+        }
+    }
 
     void Raise(Args... args) const {
         if (const std::shared_ptr<const List> list = _list) {
@@ -70,7 +71,17 @@ public:
 private:
     using List = std::vector<Handler>;
 
-    std::shared_ptr<const List> _list;
+    /// The list to change. A raise holds on to the list it walks, and is left that one while this takes a copy.
+    List& Writable() {
+        if (!_list) {
+            _list = std::make_shared<List>();
+        } else if (_list.use_count() > 1) {
+            _list = std::make_shared<List>(*_list);
+        }
+        return *_list;
+    }
+
+    std::shared_ptr<List> _list;
 };
 
 }  // namespace Platform

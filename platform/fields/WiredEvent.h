@@ -29,6 +29,7 @@ public:
     using Event<Args...>::Add;
     using Event<Args...>::Remove;
     using Event<Args...>::Clear;
+    using Event<Args...>::Reserve;
 
     WiredCalls& calls() { return _calls; }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include "platform/core/Ref.h"
 
@@ -63,6 +64,44 @@ TEST_F(EventTest, AFailureEndsTheRaiseAndReachesTheRaiser) {
     event.Add(&b, &Listener::Hear);
     EXPECT_THROW(event.Raise(1), std::runtime_error);
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(EventTest, ChangesMadeDuringARaiseCountFromTheNextOne) {
+    using Change = void (*)(Event<int>&, Listener & b);
+    const std::tuple<const char*, Change, const char*, const char*> cases[] = {
+        {"removes b", [](Event<int>& event, Listener& b) { event.Remove(&b, &Listener::Hear); }, "ab", "a"},
+        {"adds b", [](Event<int>& event, Listener& b) { event.Add(&b, &Listener::Hear); }, "ab", "abb"},
+        {"clears", [](Event<int>& event, Listener&) { event.Clear(); }, "ab", ""},
+    };
+    for (const auto& [name, change, first, second] : cases) {
+        SCOPED_TRACE(name);
+        event = {};
+        event.Add(&a, [this, change] {
+            a.Hear();
+            change(event, b);
+        });
+        event.Add(&b, &Listener::Hear);
+        EXPECT_EQ(Raise(), first);
+        EXPECT_EQ(Raise(), second);
+    }
+}
+
+TEST_F(EventTest, AnEventDestroyedByAHandlerFinishesTheRaise) {
+    auto owned = std::make_unique<Event<int>>();
+    owned->Add(&a, [&] { owned.reset(); });
+    owned->Add(&b, &Listener::Hear);
+    owned->Raise(7);
+    EXPECT_EQ(heard, "b");
+}
+
+TEST_F(EventTest, ACopyKeepsItsOwnList) {
+    event.Add(&a, &Listener::Hear);
+    Event<int> copy = event;
+    copy.Add(&b, &Listener::Hear);
+    event.Remove(&a, &Listener::Hear);
+    EXPECT_EQ(Raise(), "");
+    copy.Raise(7);
+    EXPECT_EQ(heard, "ab");
 }
 
 // A callback keeps a small function in itself and a big one on the heap; either way a copy calls the same function,

@@ -97,6 +97,10 @@ void View::SetInteractable(bool interactable) {
 
 void View::OnWake() {
     _uiGroup = GetComponent<UiGroup>();
+    // Whoever shows the view, and its own parts, wait for its close to end. Some subscribe only as it starts to close,
+    // on a click, where nothing else is made.
+    constexpr size_t kWaitingForCloseEnd = 4;
+    _onCloseEnd.Reserve(kWaitingForCloseEnd);
 }
 
 Flow<> View::PlayForward(bool isShow) {
