@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/core/Clock.h"
@@ -194,18 +195,42 @@ struct Dynamics::Rigid {
     std::unique_ptr<btRigidBody> object;
 };
 
+/// Kept when it is given up, to stand in for another collider later: a box or a round shape, and the object, are made
+/// again in place.
 struct Dynamics::StandIn {
+    btCollisionShape& TakeShapeOf(const ConvexShape& shape);
+
     Parts parts;
     uint32_t shapeVersion = 0;
     Pose pose;
-    std::unique_ptr<btCollisionShape> shape;
-    btCollisionObject object;
+    std::optional<btBoxShape> box;
+    std::optional<btCapsuleShape> round;
+    std::unique_ptr<btCollisionShape> hull;
+    std::optional<btCollisionObject> object;
 };
+
+/// The same shape as `MakeShape` makes.
+btCollisionShape& Dynamics::StandIn::TakeShapeOf(const ConvexShape& shape) {
+    box.reset();
+    round.reset();
+    hull.reset();
+    if (shape.kind() == ConvexShape::Kind::Round) {
+        return round.emplace(shape.round().radius, Distance(shape.round().a, shape.round().b));
+    }
+    if (shape.kind() != ConvexShape::Kind::Box) {
+        hull = MakeShape(shape);
+        return *hull;
+    }
+    box.emplace(ToBullet(shape.localBounds().extents()));
+    box->setMargin(kMargin);
+    return *box;
+}
 
 Dynamics::Dynamics(PhysicsWorld& world) : _world(world) {
     _rigids.reserve(kRoomForFreeBodies);
     _parked.reserve(kRoomForFreeBodies);
     _standIns.reserve(kRoomForObjects);
+    _spareStandIns.reserve(kRoomForObjects);
 }
 
 Dynamics::~Dynamics() = default;
@@ -273,7 +298,8 @@ void Dynamics::Park(const Body& body) {
 void Dynamics::Forget(const Collider& collider) {
     const auto found = std::ranges::find_if(_standIns, [&](const auto& each) { return each->parts[0] == &collider; });
     if (found != _standIns.end()) {
-        _bullet->world.removeCollisionObject(&(*found)->object);
+        _bullet->world.removeCollisionObject(&*(*found)->object);
+        _spareStandIns.push_back(std::move(*found));
         _standIns.erase(found);
         WakeAll();
     }
@@ -285,6 +311,11 @@ Dynamics::Rigid* Dynamics::RigidOf(Body& body) {
     }
     if (!_bullet) {
         _bullet = std::make_unique<Bullet>(_world);
+        // What debris meets first is mostly made as it is freed, but a tumble can reach more.
+        constexpr int kRoomForNewStandIns = 32;
+        for (int made = 0; made < kRoomForNewStandIns; ++made) {
+            _spareStandIns.emplace_back(std::make_unique<StandIn>())->parts.reserve(1);
+        }
     }
 
     for (Collider* collider : body._colliders) {
@@ -414,18 +445,22 @@ void Dynamics::AddStandInsNear(const Body& body, float distance) {
                 continue;
             }
             const ConvexShape& shape = near->shape();
-            StandIn& standIn = *_standIns.emplace_back(std::make_unique<StandIn>());
+            if (_spareStandIns.empty()) {
+                _spareStandIns.push_back(std::make_unique<StandIn>());
+            }
+            StandIn& standIn = *_standIns.emplace_back(std::move(_spareStandIns.back()));
+            _spareStandIns.pop_back();
             standIn.parts = {near};
             standIn.shapeVersion = near->_shapeVersion;
             standIn.pose = {shape.position(), shape.rotation()};
-            standIn.shape = MakeShape(shape);
-            standIn.object.setCollisionShape(standIn.shape.get());
-            standIn.object.setWorldTransform(ToBullet(shape.position(), shape.rotation()));
-            standIn.object.setFriction(kFriction);
-            standIn.object.setRestitution(1.f);  // Bullet multiplies the two sides' values.
-            standIn.object.setUserPointer(&standIn.parts);
-            standIn.object.setActivationState(ISLAND_SLEEPING);
-            _bullet->world.addCollisionObject(&standIn.object);
+            btCollisionObject& object = standIn.object.emplace();
+            object.setCollisionShape(&standIn.TakeShapeOf(shape));
+            object.setWorldTransform(ToBullet(shape.position(), shape.rotation()));
+            object.setFriction(kFriction);
+            object.setRestitution(1.f);  // Bullet multiplies the two sides' values.
+            object.setUserPointer(&standIn.parts);
+            object.setActivationState(ISLAND_SLEEPING);
+            _bullet->world.addCollisionObject(&object);
         }
     }
 }
@@ -450,8 +485,8 @@ void Dynamics::MoveStandIns() {
             Forget(collider);
         } else if (pose != standIn.pose) {
             standIn.pose = pose;
-            standIn.object.setWorldTransform(ToBullet(pose.position, pose.rotation));
-            _bullet->world.updateSingleAabb(&standIn.object);
+            standIn.object->setWorldTransform(ToBullet(pose.position, pose.rotation));
+            _bullet->world.updateSingleAabb(&*standIn.object);
             WakeAll();
         }
     }

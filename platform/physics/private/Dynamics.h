@@ -61,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Rigid>> _rigids;
     std::vector<std::unique_ptr<Rigid>> _parked;  ///< Of kinematic bodies, out of Bullet's world.
     std::vector<std::unique_ptr<StandIn>> _standIns;
+    std::vector<std::unique_ptr<StandIn>> _spareStandIns;  ///< Out of Bullet's world.
     bool _hasSaidFull = false;
     std::unique_ptr<Bullet> _bullet;  ///< Last, because it reaches into the others as it goes.
 };

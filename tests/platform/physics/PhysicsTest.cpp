@@ -112,6 +112,20 @@ TEST_F(PhysicsTest, AFreeBodyBeyondTheFiveHundredAndTwelfthIsReportedAndStandsSt
     EXPECT_EQ(bodies[512]->transform()->position().y, 0.f);
 }
 
+// The floor's stand-in in the simulation is given up at each change of shape, and the next is made from it.
+TEST_F(PhysicsTest, AFloorThinnedUnderABodyHoldsItWhereItIsNow) {
+    const Ref<SceneObject> floor = Spawn("{at: [0, -0.5, 0], scale: [9, 1, 9], BoxCollider: {}}");
+    const Ref<SceneObject> ball = Spawn("{at: [0, 3, 0], Body: {_bounciness: 0}, SphereCollider: {}}");
+    RunSeconds(2);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    for (const float thickness : {0.5f, 0.25f}) {
+        SCOPED_TRACE(thickness);
+        floor->transform()->SetLocalScale({9, thickness, 9});
+        RunSeconds(1);
+        EXPECT_NEAR(ball->transform()->position().y, thickness / 2.f, 0.03f);
+    }
+}
+
 // Boxes side by side on a floor overlap their neighbours and the floor: more pairs than the simulation makes room for
 // at its start, so the pairs are found in tables made ahead and then in the ones that Bullet grows itself.
 TEST_F(PhysicsTest, ACrowdOfBoxesRestsOnTheFloorAndOnEachOtherAsTheyComeAndGo) {
