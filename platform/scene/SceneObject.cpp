@@ -103,6 +103,9 @@ void SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
     added._serial = ++RunState<Bookkeeping>::Get().componentsMade;
+    if (_parent) {  // An object still being built is noted as it joins the tree.
+        World::NoteHierarchyChange();
+    }
     added.OnAttach();
     added.WakeIfDue();
     added.EnableOrDisableIfDue();

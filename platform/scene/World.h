@@ -44,7 +44,8 @@ public:
 
     static int objectCount();
 
-    /// Changes whenever an object is added, moved in the tree, switched on or off, or destroyed.
+    /// Changes whenever an object is added, moved in the tree, switched on or off, or destroyed, and whenever a
+    /// component is added or destroyed.
     static uint64_t hierarchyVersion();
 
     // For the engine.
