@@ -1,5 +1,7 @@
 #include "platform/physics/private/ColliderTree.h"
 
+#include <algorithm>
+
 #include "platform/physics/private/BulletMath.h"
 
 namespace Platform {
@@ -16,7 +18,10 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 
 btDbvtNode* ColliderTree::Insert(Collider& collider, const Bounds& bounds) {
     ++_insertedSinceRebuild;
-    return _tree.insert(VolumeOf(bounds), &collider);
+    btDbvtNode* const leaf = _tree.insert(VolumeOf(bounds), &collider);
+    // Room for a walk of the tree is made here, where a node is made anyway, so that a query asks for no memory.
+    _stack.resize(std::max(_stack.size(), 2 * static_cast<size_t>(_tree.m_leaves)));
+    return leaf;
 }
 
 void ColliderTree::Move(btDbvtNode* leaf, const Bounds& bounds) {
@@ -41,7 +46,6 @@ void ColliderTree::Collect(const Bounds& region, std::vector<Collider*>& found) 
         return;
     }
 
-    _stack.resize(2 * static_cast<size_t>(_tree.m_leaves));
     size_t depth = 0;
     _stack[depth++] = _tree.m_root;
     while (depth > 0) {

@@ -23,7 +23,7 @@ public:
 private:
     btDbvt _tree;
     int _insertedSinceRebuild = 0;
-    std::vector<const btDbvtNode*> _stack;
+    std::vector<const btDbvtNode*> _stack;  ///< Two places a leaf, more than a walk of the tree can need.
 };
 
 }  // namespace Platform
