@@ -55,8 +55,17 @@ UiTree& UiTree::current() {
     return RunState<UiTree>::Get();
 }
 
+UiTree::UiTree() {
+    constexpr size_t kDeepestNesting = 32;
+    for (std::vector<int>& order : _comparedOrders) {
+        order.reserve(kDeepestNesting);
+    }
+}
+
 void UiTree::Add(UiRect& rect) {
     _rects.insert(&rect);
+    // Room for every rectangle to be a root, made as one joins rather than when the roots are next sorted.
+    _roots.reserve(_rects.size());
     MarkUnsorted();
 }
 

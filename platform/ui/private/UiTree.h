@@ -17,6 +17,8 @@ class UiTree {
 public:
     using Visitor = std::function<void(Graphic&, const UiRect&, const UiState&)>;
 
+    UiTree();
+
     static UiTree& current();
 
     void Add(UiRect& rect);
@@ -34,7 +36,8 @@ private:
 
     std::unordered_set<UiRect*> _rects;
     std::vector<UiRect*> _roots;
-    std::vector<int> _comparedOrders[2];  ///< Kept, because even a sound that starts changes the hierarchy.
+    /// Kept, with room for deep nesting, because even a sound that starts changes the hierarchy.
+    std::vector<int> _comparedOrders[2];
     bool _isSorted = false;
     uint64_t _hierarchyVersion = 0;
     Vector2Int _screenSize;
