@@ -2,16 +2,15 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<int64_t> s_count;
+thread_local int64_t t_count = 0;
 
 void* Allocate(size_t size) {
-    s_count.fetch_add(1, std::memory_order_relaxed);
+    ++t_count;
     return std::malloc(size);
 }
 
@@ -20,7 +19,7 @@ const bool kCountsBullet = (btAlignedAllocSetCustom(Allocate, std::free), true);
 }  // namespace
 
 int64_t Bench::AllocationCount() {
-    return s_count.load(std::memory_order_relaxed);
+    return t_count;
 }
 
 void* operator new(size_t size) {

@@ -6,7 +6,7 @@
 
 namespace Bench {
 
-/// How often this program has asked for memory so far, through `new` or through Bullet.
+/// How often the calling thread has asked for memory so far, through `new` or through Bullet.
 int64_t AllocationCount();
 
 /// Times `step`, and reports its allocations too.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "nollex/NollexSDK.h"
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,8 @@ template <class RunFrame>
 void Play(const std::string& scene, const RunFrame& runFrame) {
     const TemporaryFolder saves;
     Playthrough game(NewPlayer(saves, scene));
+    // The game starts its ads and analytics on the splash screen, which a mode opened straight away has not shown.
+    Nollex::NollexSDK::Init();
     game.RunSeconds(1.);
     const auto strategy = Playtest::Strategy::ForScene(scene, game);
     for (int frame = 0; frame < kMostFrames && strategy->result() == Playtest::Result::Playing; ++frame) {
@@ -52,7 +55,8 @@ void Play(const std::string& scene, const RunFrame& runFrame) {
     }
 }
 
-/// The mean frame without drawing, and the share of the frames in which nothing spawned that still allocated.
+/// The mean frame without drawing, and the share of the frames in which nothing spawned that still allocated. The
+/// services' own threads are not part of a frame, so only what the frame's thread asks for counts.
 void Simulate(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
         double seconds = 0.;
