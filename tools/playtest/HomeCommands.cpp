@@ -35,7 +35,7 @@ bool IsAtHomeWithNothingOverIt() {
 
 Ref<Button> ButtonThatLeadsHome() {
     const std::vector<Ref<Button>> buttons = ReachableButtons();
-    for (const char* wanted : {"Close", "Home", "CloseButton", "SettingsButton"}) {
+    for (const char* wanted : {"Close", "CloseDebugMenu", "Home", "CloseButton", "SettingsButton"}) {
         for (const Ref<Button>& button : buttons) {
             const Ref<Label> label = button->GetComponentInChildren<Label>();
             if (button->name() == wanted || (label && label->text() == wanted)) {
