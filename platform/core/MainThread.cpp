@@ -1,7 +1,6 @@
 #include "platform/core/MainThread.h"
 
 #include <mutex>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -12,7 +11,8 @@ namespace {
 /// Not a run state: another thread may post while those are being reset.
 struct Queue {
     std::mutex mutex;
-    std::vector<std::function<void()>> actions;
+    std::vector<MainThread::Action> posted;   ///< Guarded by `mutex`.
+    std::vector<MainThread::Action> running;  ///< Main thread only. Swapped with `posted`, so both keep their room.
 };
 
 Queue& TheQueue() {
@@ -20,26 +20,32 @@ Queue& TheQueue() {
     return queue;
 }
 
-std::vector<std::function<void()>> TakePosted() {
-    const std::lock_guard lock(TheQueue().mutex);
-    return std::exchange(TheQueue().actions, {});
+/// Moves what has been posted into `running`, which is empty.
+void TakePosted(Queue& queue) {
+    const std::lock_guard lock(queue.mutex);
+    queue.posted.swap(queue.running);
 }
 
 }  // namespace
 
-void MainThread::Post(std::function<void()> action) {
+void MainThread::Post(Action action) {
     const std::lock_guard lock(TheQueue().mutex);
-    TheQueue().actions.push_back(std::move(action));
+    TheQueue().posted.push_back(std::move(action));
 }
 
 void MainThread::RunPosted() {
-    for (const auto& action : TakePosted()) {
+    Queue& queue = TheQueue();
+    TakePosted(queue);
+    for (const Action& action : queue.running) {
         RunGuarded(nullptr, action);
     }
+    queue.running.clear();
 }
 
 void MainThread::DropPosted() {
-    TakePosted();
+    Queue& queue = TheQueue();
+    TakePosted(queue);
+    queue.running.clear();
 }
 
 }  // namespace Platform

@@ -1,9 +1,11 @@
 #include "platform/services/ServiceThread.h"
 
+#include <algorithm>
 #include <condition_variable>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -12,8 +14,14 @@
 namespace Platform {
 namespace {
 
+using Job = ServiceThread::Job;
+
+/// Enough for what the services have in hand at once, so that a post finds room.
+constexpr size_t kJobsReserved = 32;
+
 class Worker {
 public:
+    Worker() { _jobs.reserve(kJobsReserved); }
     ~Worker() { Stop(); }
 
     void Start() {
@@ -22,9 +30,11 @@ public:
         }
     }
 
-    void Post(float delaySeconds, std::function<void()> job) {
+    void Post(float delaySeconds, Job job) {
         const std::lock_guard lock(_mutex);
-        _jobs.emplace(_now + delaySeconds, std::move(job));
+        const double due = _now + delaySeconds;
+        // Latest first, and among equals the one posted last, so that the next to run is at the back.
+        _jobs.insert(std::ranges::lower_bound(_jobs, due, std::greater<>{}, &Entry::due), {due, std::move(job)});
     }
 
     void Step() {
@@ -54,14 +64,20 @@ public:
     }
 
 private:
-    bool IsJobDue() const { return !_isStopping && !_jobs.empty() && _jobs.begin()->first <= _now; }
+    struct Entry {
+        double due;
+        Job job;
+    };
+
+    bool IsJobDue() const { return !_isStopping && !_jobs.empty() && _jobs.back().due <= _now; }
 
     void Work() {
         std::unique_lock lock(_mutex);
         while (!_isStopping) {
             _changed.wait(lock, [this] { return _isBusy || _isStopping; });
             while (IsJobDue()) {
-                std::function<void()> job = std::move(_jobs.extract(_jobs.begin()).mapped());
+                Job job = std::move(_jobs.back().job);
+                _jobs.pop_back();
                 lock.unlock();
                 Run(std::move(job));
                 lock.lock();
@@ -71,7 +87,7 @@ private:
         }
     }
 
-    static void Run(std::function<void()> job) {
+    static void Run(Job job) {
         try {
             job();
         } catch (...) {
@@ -84,7 +100,7 @@ private:
 
     std::mutex _mutex;  ///< Guards all below.
     std::condition_variable _changed;
-    std::multimap<double, std::function<void()>> _jobs;  ///< By the time they are due.
+    std::vector<Entry> _jobs;  ///< By the time they are due, the next at the back.
     double _now = Clock::unscaledTime();
     bool _isBusy = false;  ///< Set by a frame that found jobs due, cleared when there are no more.
     bool _isStopping = false;
@@ -96,7 +112,7 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void ServiceThread::Post(float delaySeconds, std::function<void()> job) {
+void ServiceThread::Post(float delaySeconds, Job job) {
     TheWorker().Post(delaySeconds, std::move(job));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "platform/core/InPlaceFunction.h"
 
 namespace Platform {
 
@@ -12,8 +12,12 @@ namespace Platform {
 /// from another thread, but always on the same frame.
 class ServiceThread {
 public:
+    /// Room for a job that carries an ad's handler or a `Callback<>`, so that posting one asks for no memory while
+    /// the queue has room, as it has for a few dozen jobs from `Start` on.
+    using Job = InPlaceFunction<void(), 12 * sizeof(void*)>;
+
     /// Any thread may post, once the main one has called `Start`. Jobs due at the same moment run in the order posted.
-    static void Post(float delaySeconds, std::function<void()> job);
+    static void Post(float delaySeconds, Job job);
 
     static void Start();
 
