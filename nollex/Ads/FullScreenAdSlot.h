@@ -17,7 +17,7 @@ public:
         Platform::Callback<> closed;  ///< A moment after the ad has gone.
         Platform::Callback<> showFailed;
         Platform::Callback<> impression;
-        std::function<void(const Platform::AdValue&)> paid;  ///< On the network's thread.
+        Platform::AdHandler<const Platform::AdValue&> paid;  ///< On the network's thread.
     };
 
     /// With an empty `unit` it never loads.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/core/InPlaceFunction.h"
 #include "platform/math/Vector.h"
 
 namespace Platform {
@@ -24,13 +24,17 @@ struct AdValue {
     std::string currency;
 };
 
+/// A handler that a network calls on its own thread. A target and a method fit in it without asking for memory.
+template <class... Args>
+using AdHandler = InPlaceFunction<void(Args...)>;
+
 /// What an ad tells of itself, on the network's thread. Any of these may be left empty.
 struct AdListener {
-    std::function<void()> loaded;  ///< Banners only.
-    std::function<void()> impression;
-    std::function<void(const AdValue&)> paid;
-    std::function<void()> closed;
-    std::function<void()> failedToShow;
+    AdHandler<> loaded;  ///< Banners only.
+    AdHandler<> impression;
+    AdHandler<const AdValue&> paid;
+    AdHandler<> closed;
+    AdHandler<> failedToShow;
 };
 
 /// A loaded ad, good for one showing. Main thread only.
@@ -70,11 +74,10 @@ public:
 
     virtual ~IAdNetwork() = default;
 
-    virtual void Initialize(std::function<void(const Status&)> done) = 0;
+    virtual void Initialize(AdHandler<const Status&> done) = 0;
 
     /// `done` is given null when no ad could be had.
-    virtual void Load(AdFormat format, const std::string& unit,
-                      std::function<void(std::shared_ptr<IFullScreenAd>)> done) = 0;
+    virtual void Load(AdFormat format, const std::string& unit, AdHandler<std::shared_ptr<IFullScreenAd>> done) = 0;
 
     virtual std::unique_ptr<IBanner> CreateBanner(const std::string& unit, BannerSize size, BannerPlace place) = 0;
 };

@@ -15,7 +15,7 @@ using Behaviour = OfflineBehaviour::Ads;
 
 constexpr int64_t kMicrosPerImpression = 1000;
 
-void Report(const std::function<void()>& event) {
+void Report(const AdHandler<>& event) {
     if (event) {
         ServiceThread::Post(0.f, event);
     }
@@ -73,8 +73,8 @@ public:
     /// The sample has nothing to fold out, so the extras change nothing.
     void Load(const Extras&) override {
         if (_fills) {
-            const Callback<> arrive{this, &SampleBanner::Arrive};
-            ServiceThread::Post(OfflineBehaviour::kLatency, [arrive] { MainThread::Post(arrive); });
+            ServiceThread::Post(OfflineBehaviour::kLatency,
+                                [arrive = Callback<>{this, &SampleBanner::Arrive}] { MainThread::Post(arrive); });
         }
     }
 
@@ -126,12 +126,11 @@ private:
 
 }  // namespace
 
-void SampleAdNetwork::Initialize(std::function<void(const Status&)> done) {
+void SampleAdNetwork::Initialize(AdHandler<const Status&> done) {
     ServiceThread::Post(OfflineBehaviour::kLatency, [done] { done({"Ready", {{"Sample ads", true}}}); });
 }
 
-void SampleAdNetwork::Load(AdFormat format, const std::string&,
-                           std::function<void(std::shared_ptr<IFullScreenAd>)> done) {
+void SampleAdNetwork::Load(AdFormat format, const std::string&, AdHandler<std::shared_ptr<IFullScreenAd>> done) {
     ServiceThread::Post(OfflineBehaviour::kLatency, [format, done, behaviour = _behaviour] {
         const bool failsToShow = behaviour == Behaviour::ShowFails;
         done(behaviour == Behaviour::NoFill ? nullptr : std::make_shared<SampleFullScreenAd>(format, failsToShow));

@@ -11,9 +11,8 @@ class SampleAdNetwork : public IAdNetwork {
 public:
     explicit SampleAdNetwork(OfflineBehaviour::Ads behaviour) : _behaviour(behaviour) {}
 
-    void Initialize(std::function<void(const Status&)> done) override;
-    void Load(AdFormat format, const std::string& unit,
-              std::function<void(std::shared_ptr<IFullScreenAd>)> done) override;
+    void Initialize(AdHandler<const Status&> done) override;
+    void Load(AdFormat format, const std::string& unit, AdHandler<std::shared_ptr<IFullScreenAd>> done) override;
     std::unique_ptr<IBanner> CreateBanner(const std::string& unit, BannerSize size, BannerPlace place) override;
 
 private:

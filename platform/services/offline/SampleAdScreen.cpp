@@ -20,7 +20,7 @@ void SampleAdScreen::Describe(Fields<SampleAdScreen>& fields) {
     fields.Method("Close", &SampleAdScreen::Close);
 }
 
-void SampleAdScreen::Open(AdFormat format, std::function<void()> onClosed) {
+void SampleAdScreen::Open(AdFormat format, AdHandler<> onClosed) {
     const Ref<Template> layout = Assets::Load<Template>("Services/Sample" + std::string(NameOf(format)));
     Instantiate<SampleAdScreen>(layout)->_onClosed = std::move(onClosed);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/scene/Component.h"
 #include "platform/services/AdNetwork.h"
 
@@ -15,7 +13,7 @@ class SampleAdScreen final : public Component {
 public:
     static void Describe(Fields<SampleAdScreen>& fields);
 
-    static void Open(AdFormat format, std::function<void()> onClosed);
+    static void Open(AdFormat format, AdHandler<> onClosed);
 
 private:
     void OnWake() override;
@@ -29,7 +27,7 @@ private:
     Ref<SceneObject> _wait;  ///< Shown in the button's place until then.
     Ref<Label> _countdown;
 
-    std::function<void()> _onClosed;
+    AdHandler<> _onClosed;
 };
 
 }  // namespace Platform

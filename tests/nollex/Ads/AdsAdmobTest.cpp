@@ -53,12 +53,12 @@ struct ScriptedBanner : IBanner {
 
 /// Fills rewarded requests as `fills` says, one character to a request, and every other.
 struct ScriptedNetwork : IAdNetwork {
-    void Initialize(std::function<void(const Status&)> done) override {
+    void Initialize(AdHandler<const Status&> done) override {
         calls += "initialise ";
         done({});
     }
 
-    void Load(AdFormat format, const std::string&, std::function<void(std::shared_ptr<IFullScreenAd>)> done) override {
+    void Load(AdFormat format, const std::string&, AdHandler<std::shared_ptr<IFullScreenAd>> done) override {
         calls += std::string(NameOf(format)) + " ";
         auto ad = std::make_shared<ScriptedAd>();
         if (format == AdFormat::Rewarded) {
@@ -165,7 +165,7 @@ TEST_F(AdAdapter, RetriesBackOffAndGiveUpAfterThreeFailuresInARow) {
 }
 
 TEST_F(AdAdapter, RewardIsReportedOnceOnEveryPath) {
-    using Signal = std::function<void()> AdListener::*;
+    using Signal = AdHandler<> AdListener::*;
     const struct {
         const char* name;
         std::vector<Signal> signals;
