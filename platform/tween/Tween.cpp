@@ -5,9 +5,12 @@
 
 namespace Platform {
 
+Tween::Tween(const std::shared_ptr<Timeline>& timeline)
+    : _timeline(timeline), _generation(timeline ? timeline->generation() : 0) {}
+
 std::shared_ptr<Timeline> Tween::Lock() const {
     std::shared_ptr<Timeline> timeline = _timeline.lock();
-    return timeline && timeline->isAlive() ? timeline : nullptr;
+    return timeline && timeline->isAlive() && timeline->generation() == _generation ? timeline : nullptr;
 }
 
 template <class Action>

@@ -38,7 +38,7 @@ public:
     static constexpr int kEndless = -1;
 
     Tween() = default;
-    explicit Tween(std::weak_ptr<Timeline> timeline) : _timeline(std::move(timeline)) {}
+    explicit Tween(const std::shared_ptr<Timeline>& timeline);
 
     // Set-up. Do it before the tween first moves, and before it goes into a sequence.
 
@@ -113,6 +113,7 @@ private:
     Tween IfAlive(Action action) const;
 
     std::weak_ptr<Timeline> _timeline;
+    unsigned _generation = 0;  ///< The timeline's when this was made; a reused one has moved on.
 };
 
 /// A tween of one value: a float, `Vector2`, `Vector3` or `Color`. Unless it is given a start, it starts from the value

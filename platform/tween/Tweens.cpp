@@ -79,7 +79,7 @@ constexpr auto* kLocalScale = &TransformTween<&Transform::localScale, &Transform
 }  // namespace
 
 Tween Tweens::After(float seconds, Callback<> callback) {
-    const Tween wait{Launch(std::make_shared<Timeline>(callback.owner(), seconds))};
+    const Tween wait{LaunchWait(callback.owner(), seconds)};
     return wait.OnComplete(std::move(callback));
 }
 

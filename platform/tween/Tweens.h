@@ -34,7 +34,8 @@ struct ShakeSettings {
 /// The tweens of UI properties are in `platform/ui/UiTweens.h`.
 class Tweens {
 public:
-    /// Calls once after a wait. It dies with the callback's owner.
+    /// Calls once after a wait. It dies with the callback's owner. A wait that has died is made again for a later call,
+    /// so that this asks for no memory.
     static Tween After(float seconds, Callback<> callback);
 
     /// Hands each value on the way to the callback. It dies with the callback's owner.

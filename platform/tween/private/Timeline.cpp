@@ -85,6 +85,26 @@ void Timeline::DieIfDone() {
     }
 }
 
+void Timeline::Reuse(const Object* owner, double seconds) {
+    settings = {};
+    // Cleared rather than made anew, so that each keeps the room it had.
+    eventComplete.Clear();
+    eventPassEnd.Clear();
+    eventUpdate.Clear();
+    _passSeconds = std::max(0., seconds);
+    _owner = owner;
+    _elapsed = 0.;
+    _waited = 0.;
+    _pass = 0;
+    ++_revision;
+    _place = Place::Start;
+    _isPlaying = true;
+    _isForward = true;
+    _isNested = false;
+    _isKilled = false;
+    ++_generation;
+}
+
 void Timeline::Nest() {
     _isNested = true;
     _isPlaying = false;

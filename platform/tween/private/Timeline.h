@@ -42,6 +42,12 @@ public:
     virtual ~Timeline() = default;
 
     bool isAlive() const { return !_isKilled && !_owner.lifetime().hasEnded(); }
+
+    /// Counts the times it has been reused, so that a handle to what it was before reads as dead.
+    unsigned generation() const { return _generation; }
+
+    /// A plain wait made by `Tweens::After`, which the runner may keep once it has died and make again.
+    bool isReusable() const { return _isReusable; }
     bool isPlaying() const { return _isPlaying; }
     bool isForward() const { return _isForward; }
     bool isNested() const { return _isNested; }
@@ -56,6 +62,10 @@ public:
     void Complete();
     void Advance(float seconds);
     virtual void Kill();
+
+    /// Makes a dead wait new again, with no callbacks, for another owner and length. Only what `isReusable`.
+    void Reuse(const Object* owner, double seconds);
+    void MarkReusable() { _isReusable = true; }
 
     /// Hands it over to a sequence, which from then on drives it with the two calls below.
     void Nest();
@@ -100,9 +110,14 @@ private:
     bool _isForward = true;
     bool _isNested = false;
     bool _isKilled = false;
+    bool _isReusable = false;
+    unsigned _generation = 0;
 };
 
 /// Hands a new timeline to the frame loop, which owns it from then on.
-std::weak_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline);
+std::shared_ptr<Timeline> Launch(std::shared_ptr<Timeline> timeline);
+
+/// Launches a plain wait, made from one that has died where there is one, so that it asks for no memory.
+std::shared_ptr<Timeline> LaunchWait(const Object* owner, double seconds);
 
 }  // namespace Platform

@@ -153,6 +153,21 @@ TEST_F(TweenTest, DiesQuietlyWithItsTarget) {
     EXPECT_EQ(TweenRunner::liveCount(), 0);
 }
 
+TEST_F(TweenTest, AWaitMadeFromADeadOneHeedsOnlyItsNewHandle) {
+    const Tween first = Tweens::After(0.1f, Note("first")).Looped(3).OnComplete(Note("first again"));
+    Run(0.5f);
+    const Tween second = Tweens::After(0.2f, Note("second"));
+    first.OnComplete(Note("stale"));
+    first.Kill();
+    EXPECT_FALSE(first.isAlive());
+    EXPECT_TRUE(second.isAlive());
+    Run(0.15f);
+    EXPECT_THAT(notes, ElementsAre("first", "first again"));
+    Run(0.1f);
+    EXPECT_THAT(notes, ElementsAre("first", "first again", "second"));
+    EXPECT_EQ(TweenRunner::liveCount(), 0);
+}
+
 TEST_F(TweenTest, OneThatThrowsIsLoggedOnceAndTheOthersGoOn) {
     Log::Clear();
     To(1.f, 1.f).OnUpdate({&listener, [] { throw std::runtime_error("broken"); }});
