@@ -1,18 +1,30 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <mutex>
 
 namespace Platform {
 namespace {
 
 constexpr size_t kLinesKept = 200;
+constexpr size_t kRoomPerLine = 160;  ///< Most lines fit; a longer one grows its slot for good.
 
 /// Not a run state: what goes wrong during shutdown must still be counted.
 struct Journal {
+    Journal() {
+        for (LogLine& line : slots) {
+            line.text.reserve(kRoomPerLine);
+        }
+    }
+
+    /// A kept line, counting from the oldest.
+    LogLine& Kept(size_t index) { return slots[(next + kLinesKept - kept + index) % kLinesKept]; }
+
     std::mutex mutex;
-    std::deque<LogLine> recent;
+    std::vector<LogLine> slots{kLinesKept};  ///< A ring: the next line goes to `next`.
+    size_t next = 0;
+    size_t kept = 0;
     std::function<void(const LogLine&)> sink;
     int lineCount = 0;
     int errorCount = 0;
@@ -39,15 +51,16 @@ std::string Describe(const std::exception_ptr& failure) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string text) {
+void Log::Write(LogLevel level, std::string_view text) {
     Journal& journal = TheJournal();
     const std::lock_guard lock(journal.mutex);
     ++journal.lineCount;
     journal.errorCount += level == LogLevel::Error;
-    if (journal.recent.size() == kLinesKept) {
-        journal.recent.pop_front();
-    }
-    const LogLine& line = journal.recent.emplace_back(LogLine{level, std::move(text)});
+    LogLine& line = journal.slots[journal.next];
+    line.level = level;
+    line.text.assign(text);
+    journal.next = (journal.next + 1) % kLinesKept;
+    journal.kept = std::min(journal.kept + 1, kLinesKept);
     if (journal.sink) {
         journal.sink(line);
     } else {
@@ -60,8 +73,14 @@ void Log::Exception(const std::exception_ptr& failure, const std::string& where)
 }
 
 std::vector<LogLine> Log::Recent() {
-    const std::lock_guard lock(TheJournal().mutex);
-    return {TheJournal().recent.begin(), TheJournal().recent.end()};
+    Journal& journal = TheJournal();
+    const std::lock_guard lock(journal.mutex);
+    std::vector<LogLine> lines;
+    lines.reserve(journal.kept);
+    for (size_t index = 0; index < journal.kept; ++index) {
+        lines.push_back(journal.Kept(index));
+    }
+    return lines;
 }
 
 int Log::lineCount() {
@@ -77,7 +96,7 @@ int Log::errorCount() {
 void Log::Clear() {
     Journal& journal = TheJournal();
     const std::lock_guard lock(journal.mutex);
-    journal.recent.clear();
+    journal.kept = 0;
     journal.lineCount = 0;
     journal.errorCount = 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -25,20 +26,21 @@ class Log {
 public:
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Info, format, std::forward<Args>(args)...);
     }
 
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Warning, format, std::forward<Args>(args)...);
     }
 
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Error, format, std::forward<Args>(args)...);
     }
 
-    static void Write(LogLevel level, std::string text);
+    /// Keeps the line in a slot of the history, so that writing one of ordinary length asks for no memory.
+    static void Write(LogLevel level, std::string_view text);
 
     /// Writes a caught exception as an error, after the name of the place it came from.
     static void Exception(const std::exception_ptr& failure, const std::string& where);
@@ -53,6 +55,14 @@ public:
 
     /// Sends lines here and not to standard error; null restores that. The sink must not log.
     static void SetSink(std::function<void(const LogLine&)> sink);
+
+private:
+    template <class... Args>
+    static void WriteFormatted(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+        fmt::memory_buffer text;  // Holds an ordinary line on the stack.
+        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+        Write(level, {text.data(), text.size()});
+    }
 };
 
 /// The engine's net: runs `action`, and logs what it throws under the path of `culprit`. False when it threw.
