@@ -58,9 +58,11 @@ private:
     AdListener _listener;
 };
 
+}  // namespace
+
 class SampleBanner : public IBanner, public Object {
 public:
-    SampleBanner(BannerSize size, BannerPlace place, bool fills) : _size(size), _place(place), _fills(fills) {}
+    explicit SampleBanner(bool fills) : _fills(fills) {}
 
     ~SampleBanner() override {
         if (_strip) {
@@ -87,6 +89,12 @@ public:
     }
 
     Vector2 sizeInPixels() const override { return _strip ? _strip->size() * UiRect::pixelsPerUnit() : Vector2{}; }
+
+    /// Before it loads.
+    void Shape(BannerSize size, BannerPlace place) {
+        _size = size;
+        _place = place;
+    }
 
 private:
     void Arrive() {
@@ -115,8 +123,8 @@ private:
         }
     }
 
-    const BannerSize _size;
-    BannerPlace _place;
+    BannerSize _size = BannerSize::Adaptive;
+    BannerPlace _place = BannerPlace::Bottom;
     const bool _fills;
     bool _isShown = true;
     bool _wasSeen = false;
@@ -124,7 +132,10 @@ private:
     Ref<UiRect> _strip;  ///< Absent until it has loaded.
 };
 
-}  // namespace
+SampleAdNetwork::SampleAdNetwork(OfflineBehaviour::Ads behaviour)
+    : _behaviour(behaviour), _nextBanner(std::make_unique<SampleBanner>(behaviour != Behaviour::NoFill)) {}
+
+SampleAdNetwork::~SampleAdNetwork() = default;
 
 void SampleAdNetwork::Initialize(AdHandler<const Status&> done) {
     ServiceThread::Post(OfflineBehaviour::kLatency, [done] { done({"Ready", {{"Sample ads", true}}}); });
@@ -138,7 +149,9 @@ void SampleAdNetwork::Load(AdFormat format, const std::string&, AdHandler<std::s
 }
 
 std::unique_ptr<IBanner> SampleAdNetwork::CreateBanner(const std::string&, BannerSize size, BannerPlace place) {
-    return std::make_unique<SampleBanner>(size, place, _behaviour != Behaviour::NoFill);
+    auto banner = _nextBanner ? std::move(_nextBanner) : std::make_unique<SampleBanner>(_behaviour != Behaviour::NoFill);
+    banner->Shape(size, place);
+    return banner;
 }
 
 }  // namespace Platform
