@@ -216,10 +216,12 @@ ShapeGeometry BuildShape(Solid shape, int detail) {
 }
 
 int DetailFor(Solid shape, float radiusPixels, float bevelPixels) {
+    // Each level keeps the outline within about a pixel and a half of the true curve: the smooth shading hides the
+    // rest, and every triangle spared is one less for the game's own thread to set up.
     if (shape == Solid::Box) {
-        return 1 + CountPassed(bevelPixels, {1.f, 7.f, 18.f});
+        return 1 + CountPassed(bevelPixels, {1.5f, 10.f, 27.f});
     }
-    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {3.f, 14.f, 38.f, 110.f});
+    return shape == Solid::Wedge ? 0 : CountPassed(radiusPixels, {4.5f, 21.f, 57.f, 165.f});
 }
 
 float FitBevel(Solid shape, const Vector3& size, float wanted) {
