@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "nollex/NollexSDK.h"
 #include "platform/assets/Assets.h"
@@ -33,8 +34,10 @@ double SecondsOf(const Work& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// A player who has answered the consent form, which the game shows once, on the splash screen of the first launch.
 Playthrough::Options NewPlayer(const TemporaryFolder& saves, const std::string& scene) {
     Log::SetSink([](const LogLine&) {});
+    std::ofstream(saves.path() + "/services.json") << R"({"consent": "granted"})";
     return {.engine = {.assets = SOURCE_DIR "/assets", .persistentData = saves.path(), .seed = 1, .virtualClock = 0},
             .scene = scene};
 }
