@@ -1,10 +1,15 @@
 #include <fmt/core.h>
 
 #include "game/Scripts/Logic/Props/PlatformBreakable.h"
+#include "game/Scripts/Logic/Props/PlatformFade.h"
 #include "game/Scripts/Logic/Props/Teleporter.h"
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Contact.h"
+#include "platform/scene/World.h"
 #include "tests/game/Character/RigTest.h"
+#include "wendle/Runtime/Audio/AudioConfig.h"
 
 namespace Game {
 namespace {
@@ -42,6 +47,25 @@ TEST_F(Props, AFadingBlockGoesAndComesBackEachTime) {
     character->Revive({}, {});
     RunSeconds(0.9);
     EXPECT_FALSE(step->activeSelf());
+}
+
+TEST_F(Props, EachFadingBlockTouchedPlaysTheNextNoteOfOneTune) {
+    const auto isPlaying = [](int note) {
+        const Ref<AudioClip> clip = Assets::Load<Wendle::AudioConfig>(fmt::format("Audio/Fade{}", note))->clip();
+        return std::ranges::any_of(World::FindAll<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->isPlaying() && source->clip() == clip;
+        });
+    };
+    Enter(
+        "{name: A, use: Kit/FadingBlock}, {name: B, use: Kit/FadingBlock, at: [0, 0, 3]},"
+        "{name: C, use: Kit/FadingBlock, at: [0, 0, 6]}");
+    EXPECT_TRUE(isPlaying(1));
+    Stick({0, 1});
+    for (const auto& [block, note] : {std::pair{"B", 2}, {"C", 3}}) {
+        const Ref<PlatformFade> fade = level->FindChild(block)->GetComponent<PlatformFade>();
+        ASSERT_TRUE(RunUntil([&] { return !fade->isSolid(); }, 2)) << block;
+        EXPECT_TRUE(isPlaying(note)) << block;
+    }
 }
 
 TEST_F(Props, GlassHoldsOrBreaksHoweverOldItIsAndComesBack) {
