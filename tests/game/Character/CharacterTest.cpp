@@ -93,16 +93,20 @@ TEST_F(CharacterTest, TheSliderSetsTheSizeExceptUnderACeiling) {
     Enter(kFloor + "{use: Kit/Block, at: [0, 3.5, 0], size: [4, 1, 4]}");
     player->SetEnabledScale(true);
     const Ref<Slider> slider = World::Find<Slider>();
+    const Ref<Transform> knob = slider->sceneObject()->FindChild("Track/Knob")->transform();
     Tap(slider->PixelFor(2.f));
     EXPECT_EQ(slider->value(), 2.f);
     EXPECT_EQ(character->scale()->scaleCurrent(), 1.f);
+    EXPECT_FLOAT_EQ(knob->localScale().x, 1.f) << "the knob grows with the size it picks";
 
     Tap(slider->PixelFor(0.5f));
     EXPECT_FLOAT_EQ(character->motor()->capsuleHeight(), 0.9f);
     EXPECT_EQ(character->GetComponentInChildren<Animator>()->speed(), 2.f);
+    EXPECT_FLOAT_EQ(knob->localScale().x, 0.5f);
 
     character->scale()->SetScale(1.25f);
     EXPECT_EQ(slider->value(), 1.25f);
+    EXPECT_FLOAT_EQ(knob->localScale().x, 0.75f);
 }
 
 TEST_F(CharacterTest, AnimatesWhatItDoesAndNeedsNoSkinToBeAsked) {
