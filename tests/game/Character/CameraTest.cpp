@@ -119,6 +119,17 @@ TEST_F(PlayerCamera, FliesOutAndBackAndFollowsAgain) {
     Stick({0, 1});
     RunSeconds(1);
     EXPECT_GT(camera().position().z, home.z + 3.f);
+
+    Stick({});
+    RunSeconds(1);
+    const Vector3 behind = camera().position();
+    const Sequence again = player->cameraManager()->cameraTutorial()->Play({-9, 15, 0}, {45, -90, 0});
+    RunSeconds(2.5);
+    EXPECT_LT(Distance(camera().position(), {-9, 15, 0}), 1e-3f) << "a second flight goes where it is sent";
+    EXPECT_NEAR(heading(), -90.f, 0.01f);
+    RunSeconds(1.6);
+    EXPECT_FALSE(again.isAlive());
+    EXPECT_LT(Distance(camera().position(), behind), 0.01f) << "and comes back to where it began";
 }
 
 }  // namespace
