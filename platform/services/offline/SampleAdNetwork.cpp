@@ -149,7 +149,8 @@ void SampleAdNetwork::Load(AdFormat format, const std::string&, AdHandler<std::s
 }
 
 std::unique_ptr<IBanner> SampleAdNetwork::CreateBanner(const std::string&, BannerSize size, BannerPlace place) {
-    auto banner = _nextBanner ? std::move(_nextBanner) : std::make_unique<SampleBanner>(_behaviour != Behaviour::NoFill);
+    auto banner =
+        _nextBanner ? std::move(_nextBanner) : std::make_unique<SampleBanner>(_behaviour != Behaviour::NoFill);
     banner->Shape(size, place);
     return banner;
 }
