@@ -45,7 +45,7 @@ void PointAtInstances(const Gl::Buffer& buffer, size_t first, GLuint divisor) {
 }
 
 Gl::Program LitProgram(int marks) {
-    return {{kPlaceSolid, kSolidVertex}, {kMarks[marks], kSkyGradient, kPatterns, kSolidFragment}};
+    return {{kPlaceSolid, kSkyGradient, kSolidVertex}, {kMarks[marks], kSkyGradient, kPatterns, kSolidFragment}};
 }
 
 /// The marks that a solid's pattern needs.

@@ -56,6 +56,7 @@ out vec3 vSunPoint;
 flat out vec4 vColor;
 flat out vec4 vPatternColor;
 flat out vec4 vFinishKind;
+out vec3 vFogColor;
 
 void main() {
     vec3 local = LocalPoint();
@@ -77,6 +78,9 @@ void main() {
     // The sun's view is orthographic, so this varies across a face as the position does, and need not be worked out
     // for every pixel. The lift along the normal keeps a lit face from shadowing itself.
     vSunPoint = (fromEyeToSun * vec4(vFromEyeU.xyz + vNormalV.xyz * 0.06, 1.0)).xyz * 0.5 + 0.5;
+    // The fog takes the colour of the sky behind it, which changes too little across a face to be worked out for
+    // every pixel.
+    vFogColor = SkyColor(normalize(vFromEyeU.xyz).y);
     gl_Position = toClipSpace * vec4(world, 1.0);
 }
 )";
@@ -136,6 +140,7 @@ in vec3 vSunPoint;  // In the shadow map, from 0 to 1 on each axis.
 flat in vec4 vColor;
 flat in vec4 vPatternColor;
 flat in vec4 vFinishKind;
+in vec3 vFogColor;
 out vec4 result;
 
 // Fades out towards the edges of the map, where it has nothing to say.
@@ -165,7 +170,7 @@ void main() {
     vec3 lit = paint * mix(light, vec3(1.05), mix(vFinishKind.x, vFinishKind.y, cover)) + shine;
 
     float haze = clamp((range - fog.x) * fog.y, 0.0, 1.0);
-    result = vec4(mix(lit, SkyColor(sight.y), haze), 1.0) * vColor.a;
+    result = vec4(mix(lit, vFogColor, haze), 1.0) * vColor.a;
 }
 )";
 
