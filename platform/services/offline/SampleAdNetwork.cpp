@@ -132,8 +132,16 @@ private:
     Ref<UiRect> _strip;  ///< Absent until it has loaded.
 };
 
+namespace {
+
+std::unique_ptr<SampleBanner> NewBanner(Behaviour behaviour) {
+    return std::make_unique<SampleBanner>(behaviour != Behaviour::NoFill);
+}
+
+}  // namespace
+
 SampleAdNetwork::SampleAdNetwork(OfflineBehaviour::Ads behaviour)
-    : _behaviour(behaviour), _nextBanner(std::make_unique<SampleBanner>(behaviour != Behaviour::NoFill)) {}
+    : _behaviour(behaviour), _nextBanner(NewBanner(behaviour)) {}
 
 SampleAdNetwork::~SampleAdNetwork() = default;
 
@@ -149,8 +157,7 @@ void SampleAdNetwork::Load(AdFormat format, const std::string&, AdHandler<std::s
 }
 
 std::unique_ptr<IBanner> SampleAdNetwork::CreateBanner(const std::string&, BannerSize size, BannerPlace place) {
-    auto banner =
-        _nextBanner ? std::move(_nextBanner) : std::make_unique<SampleBanner>(_behaviour != Behaviour::NoFill);
+    auto banner = _nextBanner ? std::move(_nextBanner) : NewBanner(_behaviour);
     banner->Shape(size, place);
     return banner;
 }
