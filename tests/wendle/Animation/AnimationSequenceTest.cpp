@@ -10,8 +10,9 @@ using namespace Platform;
 
 class AnimationSequences : public Testing::EngineTest {
 protected:
-    Ref<AnimationSequence> Animate(const std::string& fields) {
-        return Spawn("{at: [0, 50, 0], UiRect: {}, UiGroup: {}, Image: {}, AnimationSequence: {" + fields + "}}")
+    Ref<AnimationSequence> Animate(const std::string& fields, const std::string& rotate = "0") {
+        return Spawn("{at: [0, 50, 0], rotate: " + rotate +
+                     ", UiRect: {}, UiGroup: {}, Image: {}, AnimationSequence: {" + fields + "}}")
             ->GetComponent<AnimationSequence>();
     }
 
@@ -51,6 +52,11 @@ TEST_F(AnimationSequences, ASpeedBasedStepLastsItsMeasureOverItsSpeed) {
             Animate("_steps: [{_isSpeedBased: true, _duration: 2, type: AnimationSequenceStep" + step + "}]");
         EXPECT_NEAR(animation->sequence().duration(), measure / 2.f, 1e-5f) << step;
     }
+    // Angles this near the origin point nowhere, however far apart they are as directions.
+    const auto nearOrigin =
+        Animate("_steps: [{_isSpeedBased: true, type: AnimationSequenceStepTransformRotate, _value: [0, 0.0001, 0]}]",
+                "[0.0001, 0, 0]");
+    EXPECT_EQ(nearOrigin->sequence().duration(), 0.f);
 }
 
 TEST_F(AnimationSequences, LaysItsStepsOutInTimeAndCanBeSteppedByHand) {

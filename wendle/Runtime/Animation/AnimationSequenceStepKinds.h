@@ -75,8 +75,11 @@ public:
 private:
     const char* operation() const override { return "Local Rotate"; }
     Platform::Vector3 Read(const Platform::Transform& target) const override { return target.localEulerAngles(); }
+    /// Angles taken as plain vectors. Near the origin they point nowhere, and the step takes no time.
     float Measure(const Platform::Vector3& current, const Platform::Vector3& value) const override {
-        return Platform::Angle(current, value);
+        constexpr float kShortest = 1e-15f;  ///< Of the two squared lengths, multiplied.
+        const bool isNowhere = Platform::SquaredLength(current) * Platform::SquaredLength(value) < kShortest;
+        return isNowhere ? 0.f : Platform::Angle(current, value);
     }
     Platform::Tween MakeTween(Platform::Ref<Platform::Transform> target, const Platform::Vector3& start,
                               const Platform::Vector3& end, float seconds) const override;
