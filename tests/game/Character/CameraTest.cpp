@@ -1,4 +1,5 @@
 #include "game/Scripts/Logic/Camera/CameraManager.h"
+#include "game/Scripts/Logic/Camera/CameraThirdPerson.h"
 #include "game/Scripts/Logic/Camera/CameraTutorial.h"
 #include "game/Scripts/Logic/Character/CharacterScale.h"
 #include "platform/physics/Physics.h"
@@ -65,6 +66,20 @@ TEST_F(PlayerCamera, SwoopsInFromAboveAndBehindAfterARevival) {
     character->scale()->SetScale(2.f);
     RunSeconds(2);
     EXPECT_LT(Distance(camera().position(), {16, 9.2f, 0}), 0.05f);
+}
+
+TEST_F(PlayerCamera, IgnoresAZoomFromBeforeItsStart) {
+    Enter(kFloor);
+    RunSeconds(2);
+    const Vector3 unzoomed = camera().position();
+
+    Relaunch();
+    level = Spawn("children: [" + kFloor + "]");
+    player = Spawn("use: Characters/Player")->GetComponent<Player>();
+    character = player->character();
+    player->cameraManager()->cameraThirdPerson()->Zoom(3.f);
+    RunSeconds(2.2);
+    EXPECT_LT(Distance(camera().position(), unzoomed), 0.01f);
 }
 
 TEST_F(PlayerCamera, IsNeverInsideOrBehindAWall) {
