@@ -83,7 +83,9 @@ bool FirebaseManager::GetBoolValueConfig(const std::string& key, bool def) {
 }
 
 float FirebaseManager::GetFloatValueConfig(const std::string& key, float def) {
-    return ParseNumber<float>(TryRead(key).value_or("")).value_or(def);
+    // Read as a double and then narrowed, so that a value beyond a float's range becomes infinite, not the default.
+    const std::optional<double> value = ParseNumber<double>(TryRead(key).value_or(""));
+    return value ? static_cast<float>(*value) : def;
 }
 
 std::map<std::string, std::string>& FirebaseManager::defaultConfig() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "nollex/Analytic/FirebaseManager.h"
 #include "nollex/NollexSDK.h"
 #include "platform/storage/Json.h"
@@ -23,7 +25,8 @@ struct RemoteSettings : Testing::ServicesTest {
 TEST_F(RemoteSettings, DeliveredKeysReplaceTheDefaults) {
     RemoteConfig::CONFIG().characterStickEnable = true;
     Fetch(
-        R"({"ADSBREAKENABLE": "True", "ratingEnabled": "false", "appVersion": "12", "adsConfig": "{}", "other": "0.5"})");
+        R"({"ADSBREAKENABLE": "True", "ratingEnabled": "false", "appVersion": "12", "adsConfig": "{}", "other": "0.5",)"
+        R"( "huge": "1e39"})");
     EXPECT_EQ(
         CountLogged(R"(LoadRemoteConfig Complete: {"appVersion":12,"adsConfigStr":"","useBannerCollapsible":false,)"
                     R"("blockAdsStr":"test1,test2","adsBreakEnable":true,"ratingEnabled":false,)"
@@ -34,6 +37,7 @@ TEST_F(RemoteSettings, DeliveredKeysReplaceTheDefaults) {
     EXPECT_EQ(FirebaseManager::GetIntValueConfig("appVersion", 1), 12);
     EXPECT_EQ(FirebaseManager::GetIntValueConfig("other", 1), 1);
     EXPECT_EQ(FirebaseManager::GetFloatValueConfig("other", 1.f), 0.5f);
+    EXPECT_EQ(FirebaseManager::GetFloatValueConfig("huge", 1.f), std::numeric_limits<float>::infinity());
     EXPECT_FALSE(FirebaseManager::GetBoolValueConfig("ratingEnabled", true));
     EXPECT_TRUE(FirebaseManager::GetBoolValueConfig("missing", true));
 }
