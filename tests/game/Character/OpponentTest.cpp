@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/Scripts/Logic/AI/AI.h"
 #include "game/Scripts/Logic/AI/Waypoint/AIFollowWaypoint.h"
 #include "game/Scripts/Logic/Character/Character.h"
@@ -11,10 +14,10 @@ using namespace Platform;
 
 class Opponent : public Testing::EngineTest {
 protected:
-    void Enter(const std::string& pieces) {
+    void Enter(const std::string& pieces, const std::string& opponent = "use: Characters/Opponent") {
         Relaunch();
         Spawn("{AIWaypointManager: {}, children: [" + pieces + "]}");
-        ai = Spawn("use: Characters/Opponent")->GetComponent<AI>();
+        ai = Spawn(opponent)->GetComponent<AI>();
         ai->eventChaseComplete.Add(ai.get(), [this] { ++arrivals; });
         ai->eventIdleComplete.Add(ai.get(), [this] { ++idles; });
         arrivals = idles = 0;
@@ -85,6 +88,18 @@ TEST_F(Opponent, ArrivesWhateverTheHeightAndIdlesOnlyOnTheGround) {
     RunSeconds(9.9);
     EXPECT_EQ(idles, 0);
     EXPECT_TRUE(RunUntil([&] { return idles > 0; }, 0.2));
+}
+
+TEST_F(Opponent, TurnsTowardsAGoalBehindItNoFasterThanItsTurnSpeed) {
+    const auto turnedIn = [&](const std::string& opponent, double seconds) {
+        Enter(kFloor, opponent);
+        const Vector3 start = ai->character()->motor()->forward();
+        ai->Chase(ai->transform()->position() - start * 9.f);
+        RunSeconds(seconds);
+        return std::acos(std::clamp(Dot(start, ai->character()->motor()->forward()), -1.f, 1.f));
+    };
+    EXPECT_LT(turnedIn("{use: Characters/Opponent, AI: {_turnSpeed: 1}}", 0.5), 0.55f);
+    EXPECT_GT(turnedIn("use: Characters/Opponent", 0.5), 1.5f);
 }
 
 TEST_F(Opponent, FollowsWaypointsWaitsForASliderAndStartsOverWhenRevived) {
