@@ -16,6 +16,7 @@
 #include "game/Scripts/Logic/TheFloorIsLava/TheFloorIsLava_Gameplay.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
+#include "platform/camera/OrbitRig.h"
 #include "tests/game/TheFloorIsLava/LavaRoundTest.h"
 #include "wendle/Runtime/Patterns/EventBus/StaticBus.h"
 
@@ -137,6 +138,19 @@ TEST_F(LavaRoundTest, OpponentsSetOffOnlyWithTheCountdown) {
     EXPECT_TRUE(World::FindAll<AIFollowWaypoint>().empty()) << "during the fly-over";
     ASSERT_TRUE(RunUntil([] { return !banner().empty(); }));
     EXPECT_EQ(World::FindAll<AIFollowWaypoint>().size(), 5u);
+}
+
+TEST_F(LavaRoundTest, ThePlayerTakesOverInTheFrameThatTheFlyOverEnds) {
+    MakeAdsFree();
+    TheFloorIsLava_Static::levelConfig() = SmallLevel();
+    engine->Start("MiniGame_TheFloorIsLava");
+    const Object listener;
+    bool hasStarted = false;
+    Wendle::StaticBus<Event_TheFloorIsLava_LevelStart>::Subscribe(&listener, [&] { hasStarted = true; });
+    const auto isFlying = [] { return !World::Find<OrbitRig>(Search::All)->sceneObject()->activeSelf(); };
+    ASSERT_TRUE(RunUntil(isFlying));
+    ASSERT_TRUE(RunUntil([&] { return !isFlying(); }));
+    EXPECT_TRUE(hasStarted);
 }
 
 TEST_F(LavaRoundTest, OnAWinEveryOpponentDeadOrAlivePlaysItsWin) {

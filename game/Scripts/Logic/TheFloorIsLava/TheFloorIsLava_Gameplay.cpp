@@ -77,14 +77,20 @@ Flow<> TheFloorIsLava_Gameplay::StartGameplay() {
     co_await Seconds(kFlyOverDelay);
 
     const Ref<SceneObject> marker = CreateGoalMarker(*level->points());
-    const Sequence flyOver =
-        Player::instance()->cameraManager()->cameraTutorial()->Play(level->points()->cameraPoint());
-    co_await flyOver;
+    const int lavaDelay = level->lavaDelay();
+    // On completion, so that the player takes over in the frame that the camera comes back.
+    Player::instance()
+        ->cameraManager()
+        ->cameraTutorial()
+        ->Play(level->points()->cameraPoint())
+        .OnComplete({this, [this, marker, lavaDelay] { FlyOver_OnComplete(marker, lavaDelay); }});
+}
 
+void TheFloorIsLava_Gameplay::FlyOver_OnComplete(Ref<SceneObject> marker, int lavaDelay) {
     Player::instance()->SetEnabled(true);
     RevivePlayer();
     Destroy(marker);
-    CountdownLavaDelay(level->lavaDelay()).Forget();
+    CountdownLavaDelay(lavaDelay).Forget();
     StaticBus<Event_TheFloorIsLava_LevelStart>::Post();
 }
 

@@ -37,6 +37,7 @@ private:
     void StaticBus_TheFloorIsLava_Revive();
     void StaticBus_Player_Die();
 
+    void FlyOver_OnComplete(Platform::Ref<Platform::SceneObject> marker, int lavaDelay);
     Platform::Ref<Platform::SceneObject> CreateGoalMarker(const TheFloorIsLava_LevelPoints& points) const;
     void RevivePlayer() const;
 
