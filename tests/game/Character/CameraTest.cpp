@@ -73,10 +73,7 @@ TEST_F(PlayerCamera, IgnoresAZoomFromBeforeItsStart) {
     RunSeconds(2);
     const Vector3 unzoomed = camera().position();
 
-    Relaunch();
-    level = Spawn("children: [" + kFloor + "]");
-    player = Spawn("use: Characters/Player")->GetComponent<Player>();
-    character = player->character();
+    SpawnLevel(kFloor);
     player->cameraManager()->cameraThirdPerson()->Zoom(3.f);
     RunSeconds(2.2);
     EXPECT_LT(Distance(camera().position(), unzoomed), 0.01f);

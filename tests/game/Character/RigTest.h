@@ -19,11 +19,16 @@ protected:
 
     /// Starts afresh in a level of these pieces, and runs until the skin is there and the character has settled.
     void Enter(const std::string& pieces) {
+        SpawnLevel(pieces);
+        RunSeconds(0.2);
+    }
+
+    /// The level and the player, before their first frame.
+    void SpawnLevel(const std::string& pieces) {
         Relaunch();
         level = Spawn("children: [" + pieces + "]");
         player = Spawn("use: Characters/Player")->GetComponent<Player>();
         character = player->character();
-        RunSeconds(0.2);
     }
 
     void Stick(const Platform::Vector2& deflection) {
