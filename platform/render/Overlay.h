@@ -46,7 +46,8 @@ struct TextPaint {
 };
 
 /// Flat things to be drawn in the order given: panels, text and plain triangles. Filling it needs no graphics context,
-/// and the renderer draws all of it in one call.
+/// and the renderer draws it in a few calls: one for the plain shapes and one for the pictures, and more only where a
+/// shape lies over a picture that lies over a shape.
 ///
 ///     overlay.SetTransform(localToPixels);
 ///     overlay.Draw({.rect = rect, .color = kGreen, .radius = 24.f});

@@ -1,5 +1,8 @@
 #include "platform/render/private/OverlayPass.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Platform {
 namespace {
 
@@ -25,8 +28,17 @@ void main() {
 }
 )";
 
-constexpr std::string_view kFragmentShader = R"(
+/// What a pixel shows of its picture. A plain shape's picture is white, which needs nothing read.
+constexpr std::array<std::string_view, 2> kPictures{
+    R"(
+vec4 Picture(vec2 uv, vec2 ramp) { return vec4(clamp(ramp.x + ramp.y, 0.0, 1.0)); }
+)",
+    R"(
 uniform sampler2D atlas;
+vec4 Picture(vec2 uv, vec2 ramp) { return clamp(texture(atlas, uv) * ramp.x + ramp.y, 0.0, 1.0); }
+)"};
+
+constexpr std::string_view kFragmentShader = R"(
 in vec4 vUvOffset;
 in vec4 vColor;
 flat in vec4 vShape;
@@ -37,14 +49,19 @@ void main() {
     vec2 beyond = abs(vUvOffset.zw) - vShape.xy;
     float depth = vShape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
     float coverage = clamp(min(depth, vShape.w - depth) + 0.5, 0.0, 1.0);
-    vec4 picture = clamp(texture(atlas, vUvOffset.xy) * vRamp.x + vRamp.y, 0.0, 1.0);
-    result = picture * vColor * (coverage * coverage * (3.0 - 2.0 * coverage));
+    result = Picture(vUvOffset.xy, vRamp) * vColor * (coverage * coverage * (3.0 - 2.0 * coverage));
 }
 )";
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
+}
+
 }  // namespace
 
-OverlayPass::OverlayPass() : _program({kVertexShader}, {kFragmentShader}) {
+OverlayPass::OverlayPass()
+    : _programs{Gl::Program({kVertexShader}, {kPictures[0], kFragmentShader}),
+                Gl::Program({kVertexShader}, {kPictures[1], kFragmentShader})} {
     using Vertex = Overlay::Vertex;
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
@@ -57,8 +74,7 @@ OverlayPass::OverlayPass() : _program({kVertexShader}, {kFragmentShader}) {
 }
 
 void OverlayPass::Draw(const Overlay& overlay, const Matrix& toClipSpace, DrawStats& stats) {
-    _program.Use();
-    _program.Set("toClipSpace", toClipSpace);
+    _toClipSpace = toClipSpace;
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     glDisable(GL_CULL_FACE);
@@ -66,7 +82,8 @@ void OverlayPass::Draw(const Overlay& overlay, const Matrix& toClipSpace, DrawSt
     glDepthMask(GL_FALSE);
     _atlas.Bind();
 
-    auto next = overlay.vertices().begin();
+    const std::span<const Overlay::Vertex> vertices = overlay.vertices();
+    size_t next = 0;
     for (const Overlay::Run& run : overlay.runs()) {
         std::optional<Rect> area = _atlas.Place(run.texture, run.level);
         while (!area) {
@@ -74,22 +91,65 @@ void OverlayPass::Draw(const Overlay& overlay, const Matrix& toClipSpace, DrawSt
             _atlas.MakeRoom();
             area = _atlas.Place(run.texture, run.level);
         }
-        for (const auto end = next + run.vertexCount; next != end; ++next) {
-            _pending.emplace_back(*next).uv = area->min() + next->uv * area->size();
+        const auto triangles = vertices.subspan(next, static_cast<size_t>(run.vertexCount));
+        next += triangles.size();
+        std::vector<Overlay::Vertex>& batch = BatchFor(triangles, run.texture != nullptr);
+        for (const Overlay::Vertex& vertex : triangles) {
+            batch.emplace_back(vertex).uv = area->min() + vertex.uv * area->size();
         }
     }
     Flush(stats);
 }
 
-void OverlayPass::Flush(DrawStats& stats) {
-    if (_pending.empty()) {
-        return;
+std::vector<Overlay::Vertex>& OverlayPass::BatchFor(std::span<const Overlay::Vertex> run, bool hasPicture) {
+    const Rect bounds = ScreenBounds(run);
+    size_t after = 0;
+    for (const Placed& placed : _placed) {
+        if (placed.batch > after && Overlap(placed.bounds, bounds)) {
+            after = placed.batch;
+        }
     }
-    const auto count = static_cast<GLsizei>(_pending.size());
-    glBufferData(GL_ARRAY_BUFFER, count * sizeof(Overlay::Vertex), _pending.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, count);
-    stats.CountCall(count / 3);
-    _pending.clear();
+    const size_t batch = after % 2 == static_cast<size_t>(hasPicture) ? after : after + 1;
+    _placed.push_back({bounds, batch});
+    if (_batches.size() <= batch) {
+        _batches.resize(batch + 1);
+    }
+    return _batches[batch];
+}
+
+Rect OverlayPass::ScreenBounds(std::span<const Overlay::Vertex> run) const {
+    Vector2 least{std::numeric_limits<float>::max()};
+    Vector2 most{std::numeric_limits<float>::lowest()};
+    for (const Overlay::Vertex& vertex : run) {
+        const Vector4 clip = _toClipSpace * Vector4{vertex.position, 1.f};
+        if (clip.w <= 0.f) {
+            // Beside or behind the eye it could cover anything.
+            return Rect::Between(Vector2{std::numeric_limits<float>::lowest()},
+                                 Vector2{std::numeric_limits<float>::max()});
+        }
+        const Vector2 point = Vector2{clip} / clip.w;
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    }
+    return Rect::Between(least, most);
+}
+
+void OverlayPass::Flush(DrawStats& stats) {
+    for (size_t index = 0; index < _batches.size(); ++index) {
+        std::vector<Overlay::Vertex>& batch = _batches[index];
+        if (batch.empty()) {
+            continue;
+        }
+        const Gl::Program& program = _programs[index % 2];
+        program.Use();
+        program.Set("toClipSpace", _toClipSpace);
+        const auto count = static_cast<GLsizei>(batch.size());
+        glBufferData(GL_ARRAY_BUFFER, count * sizeof(Overlay::Vertex), batch.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, count);
+        stats.CountCall(count / 3);
+        batch.clear();
+    }
+    _placed.clear();
 }
 
 }  // namespace Platform

@@ -99,6 +99,32 @@ TEST_F(PainterTest, OutlinedTextAndUprightPicturesShareOneCall) {
     EXPECT_EQ(display.stats().drawCalls, 1);
 }
 
+TEST_F(PainterTest, ShapesAndPicturesStayInOrderWhereTheyOverlapAndShareCallsElsewhere) {
+    const Sprite green(Texture::FromSvg(R"(<svg width="4" height="4"><rect width="4" height="4" fill="#0F0"/></svg>)"));
+    Overlay overlay;
+    // A red shape, a green picture over its right half, and a red shape over the picture's right half.
+    overlay.Draw({.rect = {0.f, 0.f, 40.f, 40.f}, .color = kRed});
+    overlay.Draw({.rect = {20.f, 0.f, 40.f, 40.f}, .color = Color{1.f, 1.f, 1.f}, .sprite = &green});
+    overlay.Draw({.rect = {40.f, 0.f, 40.f, 40.f}, .color = kRed});
+    // Far from them, pictures and shapes take turns without touching: they add no call.
+    for (int index = 0; index < 4; ++index) {
+        const float x = 50.f * static_cast<float>(index);
+        overlay.Draw({.rect = {x, 100.f, 20.f, 20.f}, .color = Color{1.f, 1.f, 1.f}, .sprite = &green});
+        overlay.Draw({.rect = {x + 25.f, 100.f, 20.f, 20.f}, .color = kRed});
+    }
+    Draw(overlay);
+
+    EXPECT_TRUE(IsRed(At(10, 20)));
+    EXPECT_TRUE(IsGreen(At(30, 20)));
+    EXPECT_TRUE(IsRed(At(50, 20)));
+    EXPECT_TRUE(IsRed(At(75, 20)));
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_TRUE(IsGreen(At(50 * index + 10, 110))) << index;
+        EXPECT_TRUE(IsRed(At(50 * index + 35, 110))) << index;
+    }
+    EXPECT_EQ(display.stats().drawCalls, 3);
+}
+
 TEST_F(PainterTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
     std::vector<std::unique_ptr<Sprite>> sprites;
     Overlay overlay;
