@@ -129,7 +129,7 @@ void NollexAdsSdk::ShowAppOpen(Callback<> actionComplete) {
     if (state().s_adsManager) {
         state().s_adsManager->ShowAppOpen({&state(), onEnd});
     } else {
-        onEnd();
+        onEnd();  // Whoever waits for the ad to end would otherwise wait for ever.
     }
 }
 

@@ -70,10 +70,10 @@ float RemoteConfig::GetTimeBetweenShowInterstitial() const {
 }
 
 void RemoteConfig::DecodeData() {
-    if (!adsConfigStr.empty()) {
+    if (adsConfigStr && !adsConfigStr->empty()) {
         adsConfig = {};
         try {
-            ReadFields(Json::Parse(adsConfigStr), TypeOf<AdsConfig>(), &adsConfig, {.skipsUnknown = true});
+            ReadFields(Json::Parse(*adsConfigStr), TypeOf<AdsConfig>(), &adsConfig, {.skipsUnknown = true});
         } catch (const DataError& failure) {
             Log::Error("adsConfigStr: {}", failure.what());
             adsConfig = {};

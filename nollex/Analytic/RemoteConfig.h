@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,7 +35,7 @@ struct RemoteConfig {
     void DecodeData();
 
     int appVersion = 0;
-    std::string adsConfigStr;  ///< An `AdsConfig` as JSON.
+    std::optional<std::string> adsConfigStr;  ///< An `AdsConfig` as JSON.
     AdsConfig adsConfig;
     bool useBannerCollapsible = false;
     std::string blockAdsStr = "test1,test2";  ///< Placements, separated by commas.

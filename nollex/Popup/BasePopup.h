@@ -62,6 +62,7 @@ public:
 
     virtual void Close() {
         if (body && advancedConfig.animScaleWhenClose) {
+            // Only the last close removes it, so that a show after two closes keeps the popup.
             tweenerClose.Kill();
             tweenerClose =
                 ScaleBody(1.f, 0.f, advancedConfig.timeAnimScaleClose).OnComplete({this, &BasePopup::Remove});

@@ -120,7 +120,7 @@ void MyButton::Release() {
         return;
     }
     if (useScale) {
-        transform()->SetLocalScale(normalScale);
+        transform()->SetLocalScale(normalScale);  // The scale it rests at, which need not be 1.
     }
     if (useFade) {
         Dim(1.f);

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Ref.h"
 #include "platform/fields/Data.h"
@@ -133,6 +134,26 @@ struct ValueTypeOf<std::map<std::string, V, Compare>> {
                 .at = [](const void* map, size_t index) -> void* { return const_cast<V*>(&Entry(map, index).second); },
                 .keyAt = [](const void* map, size_t index) -> const std::string& { return Entry(map, index).first; },
                 .insert = [](void* map, const std::string& key) -> void* { return &(*static_cast<Map*>(map))[key]; }};
+    }
+};
+
+/// A text that may be absent, which data holds as null.
+template <>
+struct ValueTypeOf<std::optional<std::string>> {
+    using Text = std::optional<std::string>;
+
+    static constexpr ValueType Make() {
+        return {.kind = ValueType::Kind::Custom,
+                .copy = [](void* to, const void* from) { *static_cast<Text*>(to) = *static_cast<const Text*>(from); },
+                .fromData =
+                    [](void* value, const Data& data) {
+                        *static_cast<Text*>(value) = data.isNull() ? Text() : Text(data.AsText());
+                    },
+                .toData =
+                    [](const void* value, Data& data) {
+                        const Text& text = *static_cast<const Text*>(value);
+                        data = text ? Data::Text(*text) : Data();
+                    }};
     }
 };
 

@@ -28,7 +28,7 @@ TEST_F(RemoteSettings, DeliveredKeysReplaceTheDefaults) {
         R"({"ADSBREAKENABLE": "True", "ratingEnabled": "false", "appVersion": "12", "adsConfig": "{}", "other": "0.5",)"
         R"( "huge": "1e39"})");
     EXPECT_EQ(
-        CountLogged(R"(LoadRemoteConfig Complete: {"appVersion":12,"adsConfigStr":"","useBannerCollapsible":false,)"
+        CountLogged(R"(LoadRemoteConfig Complete: {"appVersion":12,"adsConfigStr":null,"useBannerCollapsible":false,)"
                     R"("blockAdsStr":"test1,test2","adsBreakEnable":true,"ratingEnabled":false,)"
                     R"("characterStickEnable":false,"characterNonIPEnable":false})"),
         1);

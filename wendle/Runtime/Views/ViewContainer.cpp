@@ -29,6 +29,7 @@ Flow<Ref<View>> ViewContainer::PushAsync(AssetRef asset) {
     BlockTopView();
     // The handler holds the asset, which is so released when the view is destroyed.
     view->onCloseStart().Add(this, [this, view, loaded] { View_OnCloseStart(*view); });
+    // On top before it opens, so that a view closed by its own opening leaves the stack as it was.
     _views.push_back(view);
     view->Open();
     co_return view;

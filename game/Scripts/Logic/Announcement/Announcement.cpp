@@ -58,6 +58,7 @@ void Announcement::OnWake() {
 }
 
 void Announcement::OnStart() {
+    // A message pushed in the frame that made the banner is already showing.
     if (!_cts.isRunning()) {
         Hide();
     }

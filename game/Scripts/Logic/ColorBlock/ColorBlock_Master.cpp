@@ -95,6 +95,7 @@ Flow<> ColorBlock_Master::CreateViewRevive() {
 }
 
 void ColorBlock_Master::StaticBus_Player_Die() {
+    // Once the last round is over the win is on its way; an offer to revive would open over it.
     const bool hasWon = _roundIndex >= _roundCount;
     if (!hasWon) {
         _cts.Cancel();

@@ -165,6 +165,7 @@ bool Parrix_Player::IsBallComingFor(const Collider& collider) const {
     return collider.transform() == _ball->transform() && _ball->target() == transform();
 }
 
+/// A fallen fighter does not swing or dash while the revive offer is open.
 bool Parrix_Player::CanAct() const {
     return gameStart && player->character()->state() == Character::State::Normal;
 }

@@ -157,6 +157,7 @@ void TheFloorIsLava_LevelSelection::ArmItems() {
 }
 
 void TheFloorIsLava_LevelSelection::Item_OnStart(Config config) {
+    // A second card pressed while the first closes the selector would start a second round.
     if (!std::exchange(_hasChosen, true)) {
         GetComponent<View>()->Close();
         eventStart.Raise(config);

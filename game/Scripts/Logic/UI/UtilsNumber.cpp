@@ -34,6 +34,7 @@ std::string UtilsNumber::Format(float value) {
     for (; value >= divisor * 1000.; divisor *= 1000.) {
         ++thousands;
     }
+    // Hundredths are counted before dividing, so that 10030 shows as 10.03K and not, by rounding, as 10.02K.
     return fmt::format(strFormat, std::floor(value * 100. / divisor) / 100., UnitOf(thousands));
 }
 
