@@ -86,6 +86,7 @@ void Overlay::Clear() {
     _clips.clear();
     _vertices.clear();
     _runs.clear();
+    _covers.clear();
 }
 
 void Overlay::SetTransform(const Matrix& localToPixels) {
@@ -117,6 +118,7 @@ void Overlay::Draw(const Panel& panel) {
         // The edge fades half inside the rectangle and half outside it.
         const float margin = std::max(panel.softness, 1.f / _pixelsPerUnit) / 2.f;
         DrawPatch(panel, Rect::Between(rect.min() - margin, rect.max() + margin), panel.uv, {});
+        NoteCover(panel);
         return;
     }
 
@@ -137,6 +139,34 @@ void Overlay::Draw(const Panel& panel) {
                       Rect::Between({across.uvs[x], up.uvs[y]}, {across.uvs[x + 1], up.uvs[y + 1]}), picture);
         }
     }
+}
+
+void Overlay::NoteCover(const Panel& panel) {
+    const bool isUpright = _transform[0].y == 0.f && _transform[1].x == 0.f;
+    if (!isUpright || panel.stroke > 0.f || panel.fill.amount < 1.f) {
+        return;
+    }
+    // The smoothing of a hard edge reaches no pixel's middle.
+    const float inset = std::max(panel.radius, 0.f) + panel.softness / 2.f;
+    const Vector2 corners[2]{Vector2{_transform * Vector4{panel.rect.min() + inset, 0.f, 1.f}},
+                             Vector2{_transform * Vector4{panel.rect.max() - inset, 0.f, 1.f}}};
+    Rect area = Rect::Between({std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)},
+                              {std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)});
+    if (!_clips.empty()) {
+        area = area.Intersection(_clips.back());
+    }
+    _covers.push_back({area, std::min(panel.color.a, panel.bottomColor.value_or(panel.color).a)});
+}
+
+float Overlay::CoverOver(const Rect& area) const {
+    float opacity = 0.f;
+    for (const Cover& cover : _covers) {
+        if (cover.area.x <= area.x && cover.area.y <= area.y && cover.area.max().x >= area.max().x &&
+            cover.area.max().y >= area.max().y) {
+            opacity = std::max(opacity, cover.opacity);
+        }
+    }
+    return opacity;
 }
 
 void Overlay::DrawPatch(const Panel& panel, const Rect& area, const Rect& uv, const Run& picture) {

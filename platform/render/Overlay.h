@@ -92,9 +92,20 @@ public:
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Run>& runs() const { return _runs; }
 
+    /// How much of what lies under `area` the panels drawn so far hide, from 0 to 1: the opacity of the most opaque
+    /// plain one that covers all of it. Both are in the units that the transform takes to, and a turned panel counts
+    /// for nothing.
+    float CoverOver(const Rect& area) const;
+
 private:
+    struct Cover {
+        Rect area;  ///< Where it is solid: inside its round corners and soft edges, and inside the clip.
+        float opacity = 0.f;
+    };
+
     class Polygon;
 
+    void NoteCover(const Panel& panel);
     void DrawPatch(const Panel& panel, const Rect& area, const Rect& uv, const Run& picture);
     void DrawLetters(const TextLayout& layout, const Vector2& corner, float growth, const Color& color, bool usesTags);
     void Add(Polygon polygon, const Run& picture);
@@ -104,6 +115,7 @@ private:
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
+    std::vector<Cover> _covers;
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include "platform/core/Paths.h"
 #include "platform/host/OffscreenDisplay.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Painter.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
@@ -40,6 +41,26 @@ TEST_F(Images, APictureIsStretchedSlicedOrKeptInShape) {
         EXPECT_EQ(at(row.redFrom + 8), red) << row.fields;
         EXPECT_EQ(at(row.redTo - 8), red) << row.fields;
         EXPECT_EQ(at(row.redTo + 8), green) << row.fields;
+        DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(Images, TheWorldBehindAThickVeilIsDrawnWithFewerPixels) {
+    Spawn("{Camera: {}}");
+    const struct {
+        const char* veil;
+        PictureQuality quality;
+    } cases[] = {
+        {"_color: \"#000000B8\"", PictureQuality::Coarse},
+        {"_color: \"#00000080\"", PictureQuality::Smooth},
+        {"_color: \"#000000FF\", _radius: 8", PictureQuality::Smooth},
+    };
+    OffscreenDisplay display;
+    for (const auto& row : cases) {
+        const Ref<SceneObject> canvas =
+            Spawn(fmt::format("{{UiRect: {{_anchors: Fill}}, Canvas: {{}}, Image: {{{}}}}}", row.veil));
+        display.Draw(PictureQuality::Smooth);
+        EXPECT_EQ(LastPicture::current().quality, row.quality) << row.veil;
         DestroyImmediate(canvas);
     }
 }
