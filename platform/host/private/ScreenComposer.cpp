@@ -1,7 +1,5 @@
 #include "platform/host/private/ScreenComposer.h"
 
-#include <algorithm>
-
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
@@ -20,7 +18,7 @@ Painter::Picture ScreenComposer::Compose(PictureQuality quality) {
     Ui::Draw(_overlay);
     const Vector2 size{Screen::size()};
     if (_overlay.CoverOver({0.f, 0.f, size.x, size.y}) >= kHidingCover) {
-        quality = std::min(quality, PictureQuality::Coarse);
+        quality = PictureQuality::Coarse;
     }
     return {.size = Screen::size(),
             .world = camera ? &_photographer.Take(camera->ViewOn(Screen::size())) : nullptr,
