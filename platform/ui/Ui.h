@@ -1,7 +1,7 @@
 #pragma once
 
 // The UI as a whole. A screen is a tree of objects that each have a `UiRect`, and any of:
-//   `Image`, `Label`                       what is drawn; those marked `_isTarget` stop fingers
+//   `Image`, `Label`, `Rays`               what is drawn; those marked `_isTarget` stop fingers
 //   `Button`, `Slider`, `Joystick`         controls, and `KeyBinding` to work them with keys
 //   `RowLayout`, `GridLayout`              place the children
 //   `ScrollView`, `ScrollGrid`             lists
