@@ -22,6 +22,10 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
+    bool Contains(const Rect& other) const {
+        return other.x >= x && other.y >= y && other.max().x <= max().x && other.max().y <= max().y;
+    }
+
     bool isEmpty() const { return width <= 0.f || height <= 0.f; }
 
     /// What the two have in common; empty when they lie apart.

@@ -161,8 +161,7 @@ void Overlay::NoteCover(const Panel& panel) {
 float Overlay::CoverOver(const Rect& area) const {
     float opacity = 0.f;
     for (const Cover& cover : _covers) {
-        if (cover.area.x <= area.x && cover.area.y <= area.y && cover.area.max().x >= area.max().x &&
-            cover.area.max().y >= area.max().y) {
+        if (cover.area.Contains(area)) {
             opacity = std::max(opacity, cover.opacity);
         }
     }
