@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <utility>
 
 #include "platform/render/private/OverlayPass.h"
 #include "platform/render/private/RenderTarget.h"
@@ -35,6 +36,8 @@ struct Painter::Passes {
     std::optional<SkyPass> sky;
     Overlay spots;
     RenderTarget worldTarget;
+    /// The format of the coarse world that the last picture left in `worldTarget`.
+    std::optional<RenderTarget::Format> heldWorld;
     RenderTarget offscreen;
     Vector2Int offscreenSize;
     DrawStats stats;
@@ -45,8 +48,9 @@ struct Painter::Passes {
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const std::optional<RenderTarget::Format> held = std::exchange(heldWorld, std::nullopt);
         if (picture.world) {
-            PaintWorld(picture, target, colorFormat);
+            PaintWorld(picture, target, colorFormat, held);
         }
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, picture.size.x, picture.size.y);
@@ -64,24 +68,41 @@ struct Painter::Passes {
         last.stats = stats;
     }
 
-    void PaintWorld(const Picture& picture, GLuint target, GLenum colorFormat) {
+    void PaintWorld(const Picture& picture, GLuint target, GLenum colorFormat,
+                    const std::optional<RenderTarget::Format>& held) {
+        const bool isCoarse = picture.quality == PictureQuality::Coarse;
+        const Vector2Int size = isCoarse ? picture.size * 2 / 3 + 1 : picture.size;
+        const RenderTarget::Format format{size, colorFormat, isCoarse ? 0 : kSmoothSamples};
+        if (isCoarse) {
+            heldWorld = format;
+        }
+        if (isCoarse && picture.mayReuseWorld && held == format) {
+            worldTarget.Bind(format);
+        } else {
+            DrawWorld(*picture.world, picture, target, format);
+        }
+        if (picture.quality != PictureQuality::Plain) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, picture.size.x, picture.size.y, GL_COLOR_BUFFER_BIT,
+                              isCoarse ? GL_LINEAR : GL_NEAREST);
+        }
+    }
+
+    void DrawWorld(const DrawList& list, const Picture& picture, GLuint target, const RenderTarget::Format& format) {
         if (!sky) {
             solids.emplace(IsSoftware());
             sky.emplace();
             glReleaseShaderCompiler();
         }
-        const DrawList& list = *picture.world;
         glEnable(GL_DEPTH_TEST);
         solids->DrawShadows(list, stats);
 
-        const bool isCoarse = picture.quality == PictureQuality::Coarse;
-        const Vector2Int size = isCoarse ? picture.size * 2 / 3 + 1 : picture.size;
         if (picture.quality == PictureQuality::Plain) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);
         } else {
-            worldTarget.Bind({size, colorFormat, isCoarse ? 0 : kSmoothSamples});
+            worldTarget.Bind(format);
         }
-        glViewport(0, 0, size.x, size.y);
+        glViewport(0, 0, format.size.x, format.size.y);
         Clear({0.f, 0.f, 0.f, 0.f});
         solids->DrawOpaque(list, stats);
         if (picture.hasSky) {
@@ -90,12 +111,6 @@ struct Painter::Passes {
         DrawSpots(list);
         solids->DrawSeeThrough(list, stats);
         overlays.Draw(list.flats(), list.view().toClipSpace(), stats);
-
-        if (picture.quality != PictureQuality::Plain) {
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, picture.size.x, picture.size.y, GL_COLOR_BUFFER_BIT,
-                              isCoarse ? GL_LINEAR : GL_NEAREST);
-        }
     }
 
     /// A first, wider disc just under the ground marks the pixels where ground hides it; the spot shows only there,

@@ -39,6 +39,9 @@ public:
         const Overlay* overlay = nullptr;
         PictureQuality quality = PictureQuality::Smooth;
         bool hasSky = true;  ///< Without it, the background of the world is transparent.
+        /// The world lies so deep under the overlay that the coarse picture of it painted last, if that was the
+        /// picture before this one and has this size, can stand for it.
+        bool mayReuseWorld = false;
     };
 
     /// Throws when the driver cannot run the shaders, as does the first picture of a world.

@@ -4,7 +4,9 @@
 #include "platform/host/OffscreenDisplay.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Painter.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace Platform {
@@ -63,6 +65,32 @@ TEST_F(Images, TheWorldBehindAThickVeilIsDrawnWithFewerPixels) {
         EXPECT_EQ(LastPicture::current().quality, row.quality) << row.veil;
         DestroyImmediate(canvas);
     }
+}
+
+TEST_F(Images, TheWorldBehindAThickerVeilStandsStillWhileItIsDrawnEveryFrame) {
+    Spawn("{Camera: {}}");
+    const Ref<SceneObject> box = Spawn("{at: [0, 0, 6], scale: 3, MeshRenderer: {_color: \"#FF3030\"}}");
+    const Ref<SceneObject> veil = Spawn("{UiRect: {_anchors: Fill}, Canvas: {}, Image: {_color: \"#000000D9\"}}");
+    OffscreenDisplay display;
+    const auto draw = [&] {
+        display.Draw(PictureQuality::Plain);
+        return display.Read();
+    };
+    const auto moveBox = [&](float x) {
+        box->transform()->SetPosition({x, 0.f, 6.f});
+        RunFrames();
+    };
+
+    const Bitmap withBox = draw();
+    moveBox(20.f);
+    EXPECT_EQ(draw(), withBox) << "drawn the frame after, so the world stands still";
+    RunFrames(2);
+    const Bitmap withoutBox = draw();
+    EXPECT_NE(withoutBox, withBox) << "a frame without a picture in between, so the world is drawn again";
+    moveBox(0.f);
+    veil->GetComponent<Image>()->SetColor(Color{0.f, 0.f, 0.f, 0.75f});
+    EXPECT_NE(draw(), withoutBox) << "a thinner veil, so the world moves";
+    EXPECT_EQ(LastPicture::current().quality, PictureQuality::Coarse);
 }
 
 }  // namespace
