@@ -24,15 +24,18 @@ Painter::Picture ScreenComposer::Compose(PictureQuality quality) {
     if (cover >= kHidingCover) {
         quality = PictureQuality::Coarse;
     }
-    // Only a world drawn coarse for the frame before, or for this one, may stand still.
+    // The world may stand still only where it was drawn coarse for the frame before, or for this one, through the
+    // same camera. As the veil lifts, it moves again at once: what changed under a curtain must not show through.
     const int64_t frame = Clock::frame();
-    const bool followsCoarseWorld = _coarseWorldFrame && frame - *_coarseWorldFrame <= 1;
-    _coarseWorldFrame = camera && quality == PictureQuality::Coarse ? std::optional(frame) : std::nullopt;
+    const bool mayStandStill = cover >= kStillCover && _coarseWorld && frame - _coarseWorld->frame <= 1 &&
+                               _coarseWorld->camera == camera && cover >= _coarseWorld->cover;
+    _coarseWorld =
+        camera && quality == PictureQuality::Coarse ? std::optional(CoarseWorld{frame, camera, cover}) : std::nullopt;
     return {.size = Screen::size(),
             .world = camera ? &_photographer.Take(camera->ViewOn(Screen::size())) : nullptr,
             .overlay = &_overlay,
             .quality = quality,
-            .mayReuseWorld = followsCoarseWorld && cover >= kStillCover};
+            .mayReuseWorld = mayStandStill};
 }
 
 }  // namespace Platform

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/Ref.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Photographer.h"
 
 namespace Platform {
+
+class Camera;
 
 /// Gathers what the screen shows now: the world through the main camera, and the UI over it.
 class ScreenComposer {
@@ -17,9 +20,15 @@ public:
     Painter::Picture Compose(PictureQuality quality);
 
 private:
+    struct CoarseWorld {
+        int64_t frame = 0;
+        Ref<Camera> camera;
+        float cover = 0.f;
+    };
+
     Photographer _photographer;
     Overlay _overlay;
-    std::optional<int64_t> _coarseWorldFrame;  ///< Of the last picture, when that showed the world coarse.
+    std::optional<CoarseWorld> _coarseWorld;  ///< Of the last picture, when that showed the world coarse.
 };
 
 }  // namespace Platform

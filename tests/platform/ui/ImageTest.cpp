@@ -67,29 +67,41 @@ TEST_F(Images, TheWorldBehindAThickVeilIsDrawnWithFewerPixels) {
     }
 }
 
-TEST_F(Images, TheWorldBehindAThickerVeilStandsStillWhileItIsDrawnEveryFrame) {
-    Spawn("{Camera: {}}");
+TEST_F(Images, TheWorldBehindAThickerVeilStandsStillUntilTheVeilLiftsOrTheViewChanges) {
+    Ref<SceneObject> camera = Spawn("{Camera: {}}");
     const Ref<SceneObject> box = Spawn("{at: [0, 0, 6], scale: 3, MeshRenderer: {_color: \"#FF3030\"}}");
-    const Ref<SceneObject> veil = Spawn("{UiRect: {_anchors: Fill}, Canvas: {}, Image: {_color: \"#000000D9\"}}");
+    const Ref<SceneObject> veil = Spawn("{UiRect: {_anchors: Fill}, Canvas: {}, Image: {}}");
     OffscreenDisplay display;
-    const auto draw = [&] {
-        display.Draw(PictureQuality::Plain);
-        return display.Read();
-    };
-    const auto moveBox = [&](float x) {
-        box->transform()->SetPosition({x, 0.f, 6.f});
+    const auto setVeil = [&](float alpha) { veil->GetComponent<Image>()->SetColor(Color{0.f, 0.f, 0.f, alpha}); };
+    const auto showsBox = [&] {
         RunFrames();
+        display.Draw(PictureQuality::Plain);
+        const Bitmap picture = display.Read();
+        const Bitmap::Pixel middle = picture.At(picture.width() / 2, picture.height() / 2);
+        return middle.r > middle.b + 4;
+    };
+    // Each case draws the box behind a veil that thickens from thin to thick, moves the box out of sight, and tells
+    // whether the next frame still shows it.
+    const auto standsStill = [&](const std::function<void()>& change) {
+        box->transform()->SetPosition({0.f, 0.f, 6.f});
+        setVeil(0.75f);
+        EXPECT_TRUE(showsBox());
+        setVeil(0.85f);
+        EXPECT_TRUE(showsBox());
+        box->transform()->SetPosition({20.f, 0.f, 6.f});
+        change();
+        return showsBox();
     };
 
-    const Bitmap withBox = draw();
-    moveBox(20.f);
-    EXPECT_EQ(draw(), withBox) << "drawn the frame after, so the world stands still";
-    RunFrames(2);
-    const Bitmap withoutBox = draw();
-    EXPECT_NE(withoutBox, withBox) << "a frame without a picture in between, so the world is drawn again";
-    moveBox(0.f);
-    veil->GetComponent<Image>()->SetColor(Color{0.f, 0.f, 0.f, 0.75f});
-    EXPECT_NE(draw(), withoutBox) << "a thinner veil, so the world moves";
+    EXPECT_TRUE(standsStill([] {}));
+    EXPECT_TRUE(standsStill([&] { setVeil(0.9f); })) << "a thickening veil";
+    EXPECT_FALSE(standsStill([&] { setVeil(0.84f); })) << "a lifting veil";
+    EXPECT_FALSE(standsStill([&] {
+        DestroyImmediate(camera);
+        camera = Spawn("{Camera: {}}");
+    })) << "another camera";
+    EXPECT_FALSE(standsStill([&] { RunFrames(); })) << "a frame without a picture in between";
+    EXPECT_FALSE(standsStill([&] { setVeil(0.75f); })) << "a thinner veil";
     EXPECT_EQ(LastPicture::current().quality, PictureQuality::Coarse);
 }
 
