@@ -6,13 +6,14 @@
 namespace Nollex {
 namespace {
 
+/// Some systems still give Hebrew and Indonesian by their withdrawn codes, "iw" and "in", so both forms are here.
 constexpr std::pair<std::string_view, const char*> COUTRY_CODES[] = {
     {"af", "ZA"}, {"ar", "SA"}, {"be", "BY"}, {"bg", "BG"}, {"ca", "ES"}, {"cs", "CZ"}, {"da", "DK"}, {"de", "DE"},
     {"el", "GR"}, {"en", "US"}, {"es", "ES"}, {"et", "EE"}, {"eu", "ES"}, {"fi", "FI"}, {"fo", "FO"}, {"fr", "FR"},
-    {"he", "IL"}, {"hr", "HR"}, {"hu", "HU"}, {"id", "ID"}, {"is", "IS"}, {"it", "IT"}, {"ja", "JP"}, {"ko", "KR"},
-    {"lt", "LT"}, {"lv", "LV"}, {"nb", "NO"}, {"nl", "BE"}, {"nn", "NO"}, {"no", "NO"}, {"pl", "PL"}, {"pt", "PT"},
-    {"ro", "RO"}, {"ru", "RU"}, {"sh", "RS"}, {"sk", "SK"}, {"sl", "SI"}, {"sr", "RS"}, {"sv", "SE"}, {"th", "TH"},
-    {"tr", "TR"}, {"uk", "UA"}, {"vi", "VN"}, {"zh", "CN"},
+    {"he", "IL"}, {"hr", "HR"}, {"hu", "HU"}, {"id", "ID"}, {"in", "ID"}, {"is", "IS"}, {"it", "IT"}, {"iw", "IL"},
+    {"ja", "JP"}, {"ko", "KR"}, {"lt", "LT"}, {"lv", "LV"}, {"nb", "NO"}, {"nl", "BE"}, {"nn", "NO"}, {"no", "NO"},
+    {"pl", "PL"}, {"pt", "PT"}, {"ro", "RO"}, {"ru", "RU"}, {"sh", "RS"}, {"sk", "SK"}, {"sl", "SI"}, {"sr", "RS"},
+    {"sv", "SE"}, {"th", "TH"}, {"tr", "TR"}, {"uk", "UA"}, {"vi", "VN"}, {"zh", "CN"},
 };
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(SdkDevice, OnlyQuickWideSwingsBothWaysAreAShake) {
 }
 
 TEST_F(SdkDevice, CountryFollowsTheLanguage) {
-    for (const auto& [language, country] : {std::pair{"cs", "cz"}, {"zh-Hant", "cn"}, {"hi", "us"}}) {
+    for (const auto& [language, country] :
+         {std::pair{"cs", "cz"}, {"zh-Hant", "cn"}, {"hi", "us"}, {"iw", "il"}, {"in_ID", "id"}}) {
         Application::current().language = language;
         EXPECT_EQ(CountryCodeUtils::GetMyCountryCode(), country);
     }
