@@ -69,6 +69,7 @@ TEST_F(ColorBlock, OpensOnAnEvenlyMixedFloorAndCountsTheSecondsDown) {
     }
     ASSERT_TRUE(floor().colorConfig());
     EXPECT_TRUE(ShowsText(floor().colorConfig()->name()));
+    EXPECT_FALSE(ShowsText("Game start in 1 second"));
 }
 
 TEST_F(ColorBlock, TheSafeTilesDwindleTheOpponentsDropOutAndADeathAfterTheWinOffersNothing) {
