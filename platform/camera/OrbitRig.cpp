@@ -24,6 +24,14 @@ constexpr float kRecoveryRate = 4.f;
 
 constexpr float kLongestTrail = 2.5f;
 
+/// What the rig follows falls while it drops faster than this, in units a second: faster than a character walks down
+/// a slope. The camera then comes down no more than `kHeldDrop` below the top of the fall, which leaves it free over
+/// the last unit of a jump, the part that comes down faster.
+constexpr float kFallingSpeed = 8.f;
+constexpr float kHeldDrop = 3.f;
+/// How far under the followed point, a character's head at any size, the ground that ends a fall may lie.
+constexpr float kFootingReach = 6.f;
+
 /// Walls that leave the camera less than this share of its distance would have it look out of the followed head;
 /// it then swings round behind, once the player has left it alone for a while (seconds).
 constexpr float kCrampedReach = 0.35f;
@@ -93,13 +101,17 @@ void OrbitRig::Step(float seconds) {
     Turn(input);
     _sinceTurned = input == Vector2{} ? _sinceTurned + seconds : 0.f;
     Follow(target, seconds);
+    // Over a fall, walls are looked past from the top of the fall, so that the edge that it fell over does not draw
+    // the camera down after it.
+    const Vector3 up = _frame * kUp;
+    const Vector3 seen = target + up * std::max(0.f, _fallTop - Dot(target, up));
     _isSwinging = (_isSwinging || _reach < kCrampedReach) && _sinceTurned > kPatienceAfterTurning;
     if (_isSwinging) {
         SwingBehind(seconds);
     }
 
-    const Vector3 position = KeepInSight(target, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
-    const Vector3 aim = Lerp(target, _pivot, _reach) - position;
+    const Vector3 position = KeepInSight(seen, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
+    const Vector3 aim = Lerp(seen, _pivot + up * _held, _reach) - position;
     const Quaternion looking = Normalized(aim) == Vector3{} ? _frame : LookRotation(aim, _frame * kUp);
     const Quaternion rotation = looking * AngleAxis(-_aimAbove, kRight);
     _camera->SetPositionAndRotation(position, Slerp(rotation, _forcedRotation, _forcedShare));
@@ -124,13 +136,24 @@ void OrbitRig::Follow(const Vector3& target, float seconds) {
     _pivot = target + ClampLength((trail - vertical) * (1.f - BlendFactor(_sharpness.x, seconds)) +
                                       vertical * (1.f - BlendFactor(_sharpness.y, seconds)),
                                   kLongestTrail);
+
+    // A fall ends where it slows down or stops over something. What stops in mid-air, as a faller does that the fall
+    // has killed, has not landed.
+    const float rise = Dot(moved, up);
+    if (rise > 0.f || (rise >= -kFallingSpeed * seconds && Physics::Raycast(target, -up, kFootingReach, _obstacles))) {
+        _fallTop = Dot(target, up);
+    }
+    // Held at once as it falls, and let down as smoothly as the pivot follows a step.
+    const float held = std::max(0.f, _fallTop - kHeldDrop - Dot(_pivot, up));
+    _held = held >= _held ? held : Lerp(_held, held, BlendFactor(_sharpness.y, seconds));
 }
 
 void OrbitRig::StartBehind(const Vector3& target) {
     _pivot = _lastTarget = target;
     _frame = _follow->rotation();
     _elevation = _startElevation;
-    _ducking = _forcedShare = 0.f;
+    _fallTop = Dot(target, _frame * kUp);
+    _ducking = _forcedShare = _held = 0.f;
     _reach = 1.f;
 }
 
@@ -164,13 +187,13 @@ Vector3 OrbitRig::OrbitPosition() const {
     for (size_t index = 0; index < _orbits.size(); ++index) {
         offset += Vector3{0.f, _orbits[index].height, -_orbits[index].radius} * weights[index];
     }
-    return _pivot + _frame * offset;
+    return _pivot + _frame * (offset + kUp * _held);
 }
 
-Vector3 OrbitRig::KeepInSight(const Vector3& target, const Vector3& wanted, float seconds) {
+Vector3 OrbitRig::KeepInSight(const Vector3& seen, const Vector3& wanted, float seconds) {
     const Vector3 up = _frame * kUp;
     const auto sweepTo = [&](const Vector3& end) {
-        return Physics::Sweep({target, target, _clearance}, end - target, Distance(target, end), _obstacles);
+        return Physics::Sweep({seen, seen, _clearance}, end - seen, Distance(seen, end), _obstacles);
     };
 
     float ducking = 0.f;
@@ -181,9 +204,9 @@ Vector3 OrbitRig::KeepInSight(const Vector3& target, const Vector3& wanted, floa
 
     const Vector3 ducked = wanted - up * _ducking;
     const auto hit = sweepTo(ducked);
-    const float room = hit ? hit->distance / Distance(target, ducked) : 1.f;
+    const float room = hit ? hit->distance / Distance(seen, ducked) : 1.f;
     _reach = std::min(room, Lerp(_reach, 1.f, BlendFactor(kRecoveryRate, seconds)));
-    return Lerp(target, ducked, _reach);
+    return Lerp(seen, ducked, _reach);
 }
 
 }  // namespace Platform

@@ -7,7 +7,8 @@
 //     OrbitRig: {_camera: Camera, _follow: Head}   # Then, each frame: rig->SetInput(drag);
 //
 // The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
-// away again slowly.
+// away again slowly. When what it follows falls, the camera stays near the top of the fall, instead of coming down
+// with it into whatever it falls down, until it lands.
 
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
     void Turn(const Vector2& input);
     void SwingBehind(float seconds);
     Vector3 OrbitPosition() const;
-    Vector3 KeepInSight(const Vector3& target, const Vector3& wanted, float seconds);
+    Vector3 KeepInSight(const Vector3& seen, const Vector3& wanted, float seconds);
 
     Ref<Transform> _camera;
     Ref<Transform> _follow;
@@ -74,6 +75,8 @@ private:
     float _reach = 1.f;        ///< The share of its distance that the walls leave it.
     float _sinceTurned = 0.f;  ///< Seconds since the player last looked around.
     bool _isSwinging = false;  ///< Round behind what it follows, away from walls that left it no room.
+    float _fallTop = 0.f;      ///< Along up: where what it follows last rose, or stood on something.
+    float _held = 0.f;         ///< How far the camera is held above its orbit, over a fall.
 
     // What is left of a forced pose.
     float _forcedShare = 0.f;
