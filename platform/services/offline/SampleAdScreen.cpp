@@ -1,9 +1,13 @@
 #include "platform/services/offline/SampleAdScreen.h"
 
+#include <array>
+#include <string>
+
 #include "platform/assets/Assets.h"
 #include "platform/assets/Template.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RunState.h"
 #include "platform/device/Input.h"
 #include "platform/fields/Fields.h"
 #include "platform/ui/Label.h"
@@ -11,6 +15,24 @@
 namespace Platform {
 
 const Registration<SampleAdScreen> kRegistration;
+
+namespace {
+
+/// A format's ads are "Services/Sample<Format>", then the same with 2, 3 and so on after it, shown in turn.
+std::string NextAd(AdFormat format) {
+    struct Shown {
+        std::array<int, 3> counts{};
+    };
+    const std::string first = "Services/Sample" + std::string(NameOf(format));
+    int ads = 1;
+    while (Assets::Exists(first + std::to_string(ads + 1))) {
+        ++ads;
+    }
+    const int turn = RunState<Shown>::Get().counts.at(static_cast<size_t>(format))++ % ads;
+    return turn == 0 ? first : first + std::to_string(turn + 1);
+}
+
+}  // namespace
 
 void SampleAdScreen::Describe(Fields<SampleAdScreen>& fields) {
     fields.Add("_secondsLeft", &SampleAdScreen::_secondsLeft);
@@ -21,7 +43,7 @@ void SampleAdScreen::Describe(Fields<SampleAdScreen>& fields) {
 }
 
 void SampleAdScreen::Open(AdFormat format, AdHandler<> onClosed) {
-    const Ref<Template> layout = Assets::Load<Template>("Services/Sample" + std::string(NameOf(format)));
+    const Ref<Template> layout = Assets::Load<Template>(NextAd(format));
     Instantiate<SampleAdScreen>(layout)->_onClosed = std::move(onClosed);
 }
 

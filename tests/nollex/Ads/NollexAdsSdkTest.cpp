@@ -93,6 +93,24 @@ TEST_F(Ads, InterstitialsKeepTheirGapFromTheLastClose) {
                                               "ad_interstitial_show", "ad_interstitial_show_Home_X"));
 }
 
+TEST_F(Ads, InterstitialsAdvertiseInTurn) {
+    BeRegularPlayer();
+    Start();
+    std::vector<std::string> headlines;
+    for (int shown = 0; shown < 4; ++shown) {
+        ASSERT_TRUE(NollexAdsSdk::ShowInterstitial("win"));
+        RunSeconds(0.5);
+        for (const char* headline : {"Cloud Hoppers", "Glitter Gum", "Castle Bricks"}) {
+            if (ShowsText(headline)) {
+                headlines.emplace_back(headline);
+            }
+        }
+        CloseAd();
+        RunSeconds(22);
+    }
+    EXPECT_THAT(headlines, ElementsAre("Cloud Hoppers", "Glitter Gum", "Castle Bricks", "Cloud Hoppers"));
+}
+
 TEST_F(Ads, RewardedAdHoldsTheGameForThreeSecondsAtLeast) {
     BeRegularPlayer();
     Start();
