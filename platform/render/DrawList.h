@@ -16,7 +16,9 @@ struct Mesh;
 /// level of detail for the rest. Filling it needs no graphics context.
 class DrawList {
 public:
-    static constexpr int kShadowMapSize = 1536;
+    /// About twenty texels a unit. Half as many again looks the same in pictures of the modes, and makes a busy view
+    /// a twentieth slower.
+    static constexpr int kShadowMapSize = 1024;
 
     /// One solid, as the shaders read it.
     struct Instance {
