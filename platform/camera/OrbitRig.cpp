@@ -111,7 +111,11 @@ void OrbitRig::Step(float seconds) {
     }
 
     const Vector3 position = KeepInSight(seen, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
-    const Vector3 aim = Lerp(seen, _pivot + up * _held, _reach) - position;
+    // Over a fall, it looks down after what it follows while nothing stands between them.
+    const bool watches =
+        _held > 0.f && !Physics::Raycast(position, target - position, Distance(position, target), _obstacles);
+    _watching = Lerp(_watching, watches ? 1.f : 0.f, BlendFactor(kGlideRate, seconds));
+    const Vector3 aim = Lerp(seen, Lerp(_pivot + up * _held, _pivot, _watching), _reach) - position;
     const Quaternion looking = Normalized(aim) == Vector3{} ? _frame : LookRotation(aim, _frame * kUp);
     const Quaternion rotation = looking * AngleAxis(-_aimAbove, kRight);
     _camera->SetPositionAndRotation(position, Slerp(rotation, _forcedRotation, _forcedShare));
@@ -153,7 +157,7 @@ void OrbitRig::StartBehind(const Vector3& target) {
     _frame = _follow->rotation();
     _elevation = _startElevation;
     _fallTop = Dot(target, _frame * kUp);
-    _ducking = _forcedShare = _held = 0.f;
+    _ducking = _forcedShare = _held = _watching = 0.f;
     _reach = 1.f;
 }
 

@@ -8,7 +8,7 @@
 //
 // The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
 // away again slowly. When what it follows falls, the camera stays near the top of the fall, instead of coming down
-// with it into whatever it falls down, until it lands.
+// with it into whatever it falls down, and looks down after it wherever nothing is in the way, until it lands.
 
 #include <vector>
 
@@ -77,6 +77,7 @@ private:
     bool _isSwinging = false;  ///< Round behind what it follows, away from walls that left it no room.
     float _fallTop = 0.f;      ///< Along up: where what it follows last rose, or stood on something.
     float _held = 0.f;         ///< How far the camera is held above its orbit, over a fall.
+    float _watching = 0.f;     ///< From 0, looking level over a fall, to 1, looking down after the faller.
 
     // What is left of a forced pose.
     float _forcedShare = 0.f;

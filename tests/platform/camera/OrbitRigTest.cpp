@@ -43,9 +43,9 @@ protected:
         }
     }
 
-    /// Walks off the edge and falls until it is `floor` above the ground it lands on, or until it reaches `floor`.
-    void WalkOffAndFall(float floor) {
-        Move(1., [](Vector3& at, Vector3&, float dt) { at.z += kWalkSpeed * dt; });
+    /// Walks along +z for that long, on past the edge as if on a bridge that ends there, then falls to `floor`.
+    void WalkOffAndFall(float floor, double walk = 1.) {
+        Move(walk, [](Vector3& at, Vector3&, float dt) { at.z += kWalkSpeed * dt; });
         Move(4., [floor](Vector3& at, Vector3& velocity, float dt) {
             velocity.y -= kGravity * dt;
             at.y = std::max(floor, at.y + velocity.y * dt);
@@ -67,6 +67,15 @@ TEST_F(OrbitRigTest, StaysOverTheEdgeOfAFallThatEndsInMidAir) {
     // Never lower than a few units under the edge, and never down in the drop with the faller.
     EXPECT_GT(lowestCamera, 0.f);
     EXPECT_GT(camera->position().y, 0.f);
+    // The ledge hides the faller, so it looks on over the edge.
+    EXPECT_GT(Angle(camera->forward(), head->position() - camera->position()), 30.f);
+}
+
+TEST_F(OrbitRigTest, LooksDownAfterAFallThatTheEdgeDoesNotHide) {
+    Build();
+    WalkOffAndFall(-20.f, 2.);
+    EXPECT_GT(camera->position().y, 0.f);
+    EXPECT_LT(Angle(camera->forward(), head->position() - camera->position()), 15.f);
 }
 
 TEST_F(OrbitRigTest, ComesDownWhenAFallLands) {
