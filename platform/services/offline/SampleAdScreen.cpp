@@ -1,6 +1,6 @@
 #include "platform/services/offline/SampleAdScreen.h"
 
-#include <array>
+#include <map>
 #include <string>
 
 #include "platform/assets/Assets.h"
@@ -21,14 +21,14 @@ namespace {
 /// A format's ads are "Services/Sample<Format>", then the same with 2, 3 and so on after it, shown in turn.
 std::string NextAd(AdFormat format) {
     struct Shown {
-        std::array<int, 3> counts{};
+        std::map<AdFormat, int> counts;
     };
     const std::string first = "Services/Sample" + std::string(NameOf(format));
     int ads = 1;
     while (Assets::Exists(first + std::to_string(ads + 1))) {
         ++ads;
     }
-    const int turn = RunState<Shown>::Get().counts.at(static_cast<size_t>(format))++ % ads;
+    const int turn = RunState<Shown>::Get().counts[format]++ % ads;
     return turn == 0 ? first : first + std::to_string(turn + 1);
 }
 
