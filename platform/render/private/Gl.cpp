@@ -47,6 +47,10 @@ Program::~Program() {
     glDeleteProgram(_name);
 }
 
+void Program::Set(const char* uniform, const Vector2& value) const {
+    glUniform2fv(glGetUniformLocation(_name, uniform), 1, &value.x);
+}
+
 void Program::Set(const char* uniform, const Vector3& value) const {
     glUniform3fv(glGetUniformLocation(_name, uniform), 1, &value.x);
 }

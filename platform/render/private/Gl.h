@@ -46,6 +46,7 @@ public:
     void Use() const { glUseProgram(_name); }
 
     /// These set a uniform of the program in use.
+    void Set(const char* uniform, const Vector2& value) const;
     void Set(const char* uniform, const Vector3& value) const;
     void Set(const char* uniform, const Color& rgb) const { Set(uniform, Vector3{rgb.r, rgb.g, rgb.b}); }
     void Set(const char* uniform, const Matrix& value) const;

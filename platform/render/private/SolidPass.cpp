@@ -150,9 +150,11 @@ void SolidPass::UseLit(int marks) {
     program.Set("toClipSpace", _litList->view().toClipSpace());
     program.Set("eye", eye);
     program.Set("fromEyeToSun", _litList->sunView().toClipSpace() * Compose(eye, {}, Vector3{1.f}));
-    program.Set("skyLight", air.skyLight);
-    program.Set("groundLight", air.groundLight);
-    program.Set("fog", Vector3{air.fogStart, 1.f / std::max(air.fogEnd - air.fogStart, 0.01f), 0.f});
+    // Worked out once here rather than for every pixel.
+    program.Set("ambientLevel", (air.skyLight + air.groundLight) * 0.5f);
+    program.Set("ambientRise", (air.skyLight - air.groundLight) * 0.5f);
+    const float thickening = 1.f / std::max(air.fogEnd - air.fogStart, 0.01f);
+    program.Set("fog", Vector2{thickening, -air.fogStart * thickening});
     SetSkyUniforms(program, air);
 }
 

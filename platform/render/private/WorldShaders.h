@@ -131,9 +131,10 @@ inline constexpr std::string_view kSolidFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 towardsSun;
 uniform vec3 sunColor;
-uniform vec3 skyLight;
-uniform vec3 groundLight;
-uniform vec3 fog;  // Where it starts, and its thickening per unit.
+// The light from around: what a side gets, and how much more a top gets, or a bottom less.
+uniform vec3 ambientLevel;
+uniform vec3 ambientRise;
+uniform vec2 fog;  // Its thickening per unit, and the haze at the eye: below zero, as it starts further away.
 in vec4 vFromEyeU;
 in vec4 vNormalV;
 in vec3 vSunPoint;  // In the shadow map, from 0 to 1 on each axis.
@@ -152,24 +153,31 @@ float Sunlight() {
 
 void main() {
     vec3 normal = normalize(vNormalV.xyz);
-    float range = length(vFromEyeU.xyz);
-    vec3 sight = vFromEyeU.xyz / range;
+    float rangeSquared = dot(vFromEyeU.xyz, vFromEyeU.xyz);
+    float nearness = inversesqrt(rangeSquared);
+    vec3 sight = vFromEyeU.xyz * nearness;
 
     float cover = PatternCover(vFinishKind.w, vec2(vFromEyeU.w, vNormalV.w), abs(normal.y));
     vec3 paint = mix(vColor.rgb, vPatternColor.rgb, cover * vPatternColor.a);
 
-    float sun = Sunlight() * max(dot(normal, towardsSun), 0.0);
-    vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunColor * sun;
-    float highlight = max(dot(normal, normalize(towardsSun - sight)), 0.0);
+    float facingSun = dot(normal, towardsSun);
+    float facingEye = dot(normal, sight);
+    float sun = Sunlight() * max(facingSun, 0.0);
+    vec3 light = ambientLevel + ambientRise * normal.y + sunColor * sun;
+    // How the normal lines up with the way halfway between the sun and the eye. Both ways are a unit long, so the
+    // length of the sum of the two is known from the angle between them.
+    float highlight = max((facingSun - facingEye) * inversesqrt(max(2.0 - 2.0 * dot(towardsSun, sight), 1e-8)), 0.0);
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
-    float rim = 1.0 - abs(dot(normal, sight));
-    vec3 shine = vFinishKind.z * (2.0 * sun * highlight * highlight * sunColor + 0.6 * rim * rim * rim * horizon);
+    float rim = 1.0 - abs(facingEye);
+    float glint = 2.0 * vFinishKind.z * sun * highlight * highlight;
+    float edge = 0.6 * vFinishKind.z * rim * rim * rim;
+    vec3 shine = glint * sunColor + edge * horizon;
     vec3 lit = paint * mix(light, vec3(1.05), mix(vFinishKind.x, vFinishKind.y, cover)) + shine;
 
-    float haze = clamp((range - fog.x) * fog.y, 0.0, 1.0);
+    float haze = clamp(rangeSquared * nearness * fog.x + fog.y, 0.0, 1.0);
     result = vec4(mix(lit, vFogColor, haze), 1.0) * vColor.a;
 }
 )";
