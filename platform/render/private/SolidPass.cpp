@@ -15,6 +15,9 @@ using namespace WorldShaders;
 constexpr GLuint kFirstInstanceAttribute = 4;
 /// Enough to keep the rasteriser's threads busy while the next part is being set up.
 constexpr int kTrianglesPerPart = 5000;
+/// The rasteriser finishes the shadow map before the first lit solid is set up, and then has nothing to do until
+/// the first part of them comes, so that part is smaller.
+constexpr int kTrianglesInFirstLitPart = 1500;
 constexpr GLuint kInstanceAttributes = 8;
 
 template <class T>
@@ -106,6 +109,7 @@ void SolidPass::DrawShadows(const DrawList& list, DrawStats& stats) {
     glViewport(0, 0, DrawList::kShadowMapSize, DrawList::kShadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    StartPart(kTrianglesPerPart);
     _shadowProgram.Use();
     _shadowProgram.Set("toClipSpace", list.sunView().toClipSpace());
     // With only the far sides in the map, a lit face cannot shadow itself.
@@ -118,11 +122,13 @@ void SolidPass::DrawOpaque(const DrawList& list, DrawStats& stats) {
     BeginLit(list);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    StartPart(kTrianglesInFirstLitPart);
     Draw(list, list.opaque(), true, stats);
     // What is drawn after the solids covers few pixels, so they need not wait for it.
     if (_handsOverInParts) {
         glFlush();
     }
+    StartPart(kTrianglesPerPart);
 }
 
 void SolidPass::DrawSeeThrough(const DrawList& list, DrawStats& stats) {
@@ -158,11 +164,16 @@ void SolidPass::UseLit(int marks) {
     SetSkyUniforms(program, air);
 }
 
+void SolidPass::StartPart(int triangles) {
+    _trianglesKept = 0;
+    _partSize = triangles;
+}
+
 void SolidPass::HandOver(int triangles) {
     _trianglesKept += triangles;
-    if (_handsOverInParts && _trianglesKept >= kTrianglesPerPart) {
+    if (_handsOverInParts && _trianglesKept >= _partSize) {
         glFlush();
-        _trianglesKept = 0;
+        StartPart(kTrianglesPerPart);
     }
 }
 

@@ -37,11 +37,14 @@ private:
     /// With the shadow program when `isLit` is false.
     void Draw(const DrawList& list, const Items& items, bool isLit, DrawStats& stats);
     void AppendMesh(const Mesh& mesh, const DrawList::Instance& instance);
+    /// The next part is handed over once this many more triangles have been drawn.
+    void StartPart(int triangles);
     /// Counts what has been drawn, and flushes it in parts where that pays.
     void HandOver(int triangles);
 
     bool _handsOverInParts;
     int _trianglesKept = 0;  ///< Drawn since the last flush.
+    int _partSize = 0;       ///< Triangles in the part being drawn.
 
     Gl::Program _shadowProgram;
     std::array<Gl::Program, 3> _litPrograms;  ///< By marks.
