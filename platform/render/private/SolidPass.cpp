@@ -15,8 +15,9 @@ using namespace WorldShaders;
 constexpr GLuint kFirstInstanceAttribute = 4;
 /// Enough to keep the rasteriser's threads busy while the next part is being set up.
 constexpr int kTrianglesPerPart = 5000;
-/// The rasteriser finishes the shadow map before the first lit solid is set up, and then has nothing to do until
-/// the first part of them comes, so that part is smaller.
+/// The rasteriser waits with nothing to do for the first part of the shadow map, and again for the first part of
+/// the lit solids, since the first of them is set up only once that map is finished. Both parts are smaller.
+constexpr int kTrianglesInFirstShadowPart = 800;
 constexpr int kTrianglesInFirstLitPart = 1500;
 constexpr GLuint kInstanceAttributes = 8;
 
@@ -109,7 +110,7 @@ void SolidPass::DrawShadows(const DrawList& list, DrawStats& stats) {
     glViewport(0, 0, DrawList::kShadowMapSize, DrawList::kShadowMapSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    StartPart(kTrianglesPerPart);
+    StartPart(kTrianglesInFirstShadowPart);
     _shadowProgram.Use();
     _shadowProgram.Set("toClipSpace", list.sunView().toClipSpace());
     // With only the far sides in the map, a lit face cannot shadow itself.
