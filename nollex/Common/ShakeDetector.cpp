@@ -45,7 +45,8 @@ void ShakeDetector::OnFrame() {
         StartOver(acceleration);
     }
     const float angle = SignedAngle(acceleration, lastAcceleration);
-    if (lastAngle * angle <= 0.f && std::abs(angle) > minAngleChangeAcceleration) {
+    const bool isQuick = Clock::unscaledTime() - lastTimeChangeAcceleration < maxTimeToChangeAcceleration;
+    if (lastAngle * angle <= 0.f && std::abs(angle) > minAngleChangeAcceleration && isQuick) {
         ++numChangeAcceleration;
         lastTimeChangeAcceleration = Clock::unscaledTime();
         lastAcceleration = acceleration;

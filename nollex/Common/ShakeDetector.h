@@ -16,9 +16,10 @@ public:
     void Stop() { running = false; }
     static Platform::Vector3 GetAcceleration();
 
-    int numChangeAccelerationToShake = 4;      ///< Swings that make a shake.
-    float maxTimeToChangeAcceleration = 0.5f;  ///< Seconds without a swing after which the count starts over.
-    float minAngleChangeAcceleration = 30.f;   ///< Degrees that a swing must exceed.
+    // Set by the designer; nothing here suggests values.
+    int numChangeAccelerationToShake = 0;     ///< Swings that make a shake.
+    float maxTimeToChangeAcceleration = 0.f;  ///< Seconds without a swing after which the count starts over.
+    float minAngleChangeAcceleration = 0.f;   ///< Degrees that a swing must exceed.
 
 private:
     void OnFrame() override;

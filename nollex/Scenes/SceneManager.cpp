@@ -32,7 +32,7 @@ void SceneManager::ReloadScene() {
 
 Flow<> SceneManager::Load(std::string scene) {
     const SceneLoad load = SceneLoad::Start(scene);
-    while (!load.isDone()) {
+    while (!load.isDone() || load.progress() < 1.f) {
         co_await NextPhysicsStep();
     }
     isChangeScene = false;

@@ -31,7 +31,11 @@ TEST_F(SdkDevice, OnlyQuickWideSwingsBothWaysAreAShake) {
         {{40, -40, 40, -40}, 0.1, true},  {{40, -40, 40}, 0.1, false},      {{40, -40, 40, -40}, 0.6, false},
         {{10, -10, 10, -10}, 0.1, false}, {{40, 80, 120, 160}, 0.1, false},
     };
-    const Ref<ShakeDetector> detector = Spawn("ShakeDetector: {}")->GetComponent<ShakeDetector>();
+    // Four swings of over 30 degrees, each within half a second of the one before.
+    const std::string settings =
+        "ShakeDetector: {numChangeAccelerationToShake: 4, maxTimeToChangeAcceleration: 0.5, "
+        "minAngleChangeAcceleration: 30}";
+    const Ref<ShakeDetector> detector = Spawn(settings)->GetComponent<ShakeDetector>();
     for (const auto& row : cases) {
         bool isShake = false;
         detector->WaitingShake({this, [&] { isShake = true; }});
