@@ -1,5 +1,7 @@
 #include "nollex/Pool/PoolManager.h"
 
+#include <algorithm>
+
 #include "platform/assets/Template.h"
 #include "platform/fields/Fields.h"
 
@@ -72,14 +74,13 @@ Ref<SceneObject> PoolManager::FindOrMakeFree(int groupId, int id) {
             return copy;
         }
     }
-    for (const PoolGroup& group : listPoolGroup) {
-        for (const PoolObject& object : group.listPoolObject) {
-            if (group.id == groupId && object.id == id) {
-                return MakeNewObject(groupId, id, object.ob);
-            }
-        }
+    // Only the first group of that id is looked in.
+    const auto group = std::ranges::find(listPoolGroup, groupId, &PoolGroup::id);
+    if (group == listPoolGroup.end()) {
+        return {};
     }
-    return {};
+    const auto object = std::ranges::find(group->listPoolObject, id, &PoolObject::id);
+    return object == group->listPoolObject.end() ? nullptr : MakeNewObject(groupId, id, object->ob);
 }
 
 }  // namespace Nollex
