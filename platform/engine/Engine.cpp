@@ -45,8 +45,9 @@ Engine::Engine(const Options& options) {
 }
 
 Engine::~Engine() {
-    ServiceThread::Stop();
+    // The saves come first: a provider that never answers must not cost the player the sitting.
     World::Quit();
+    ServiceThread::Stop();
     Flows::CancelAll();
     World::FreeDestroyed();
     ResetRunStates();

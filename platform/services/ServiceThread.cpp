@@ -1,8 +1,9 @@
 #include "platform/services/ServiceThread.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,91 +20,143 @@ using Job = ServiceThread::Job;
 /// Enough for what the services have in hand at once, so that a post finds room.
 constexpr size_t kJobsReserved = 32;
 
+/// What the thread and the main thread share. The thread holds it too, so that one left behind at quit still has it.
+struct Shared {
+    struct Entry {
+        double due;
+        Job job;
+    };
+
+    enum class InHand { Nothing, Running, WaitingOutside };
+
+    bool IsJobDue() const { return !isStopping && !jobs.empty() && jobs.back().due <= now; }
+
+    std::mutex mutex;  ///< Guards all below.
+    std::condition_variable changed;
+    std::vector<Entry> jobs;  ///< By the time they are due, the next at the back.
+    double now = Clock::unscaledTime();
+    bool isBusy = false;  ///< Set by a frame that found jobs due, cleared when there are no more.
+    bool isStopping = false;
+    bool isAbandoned = false;  ///< The game has quit without waiting for the job in hand.
+    bool hasEnded = false;     ///< The thread has nothing more to do.
+    InHand inHand = InHand::Nothing;
+};
+
+/// Of the service thread, which owns it; null on every other thread.
+thread_local Shared* t_shared = nullptr;
+
 class Worker {
 public:
-    Worker() { _jobs.reserve(kJobsReserved); }
+    Worker() : _shared(std::make_shared<Shared>()) { _shared->jobs.reserve(kJobsReserved); }
     ~Worker() { Stop(); }
 
     void Start() {
         if (!_thread.joinable()) {
-            _thread = std::thread(&Worker::Work, this);
+            _thread = std::thread(Work, _shared);
         }
     }
 
     void Post(float delaySeconds, Job job) {
-        const std::lock_guard lock(_mutex);
-        const double due = _now + delaySeconds;
+        Shared& shared = *_shared;
+        const std::lock_guard lock(shared.mutex);
+        const double due = shared.now + delaySeconds;
         // Latest first, and among equals the one posted last, so that the next to run is at the back.
-        _jobs.insert(std::ranges::lower_bound(_jobs, due, std::greater<>{}, &Entry::due), {due, std::move(job)});
+        shared.jobs.insert(std::ranges::lower_bound(shared.jobs, due, std::greater<>{}, &Shared::Entry::due),
+                           {due, std::move(job)});
     }
 
     void Step() {
-        std::unique_lock lock(_mutex);
-        _now = Clock::unscaledTime();
-        if (!_thread.joinable() || !IsJobDue()) {
+        Shared& shared = *_shared;
+        std::unique_lock lock(shared.mutex);
+        shared.now = Clock::unscaledTime();
+        if (!_thread.joinable() || !shared.IsJobDue()) {
             return;
         }
-        _isBusy = true;
-        _changed.notify_all();
+        shared.isBusy = true;
+        shared.changed.notify_all();
         if (Clock::isVirtual() && !_runsFree) {
-            _changed.wait(lock, [this] { return !_isBusy; });
+            shared.changed.wait(lock, [&shared] { return !shared.isBusy; });
         }
     }
 
     void RunFree() { _runsFree = true; }
 
     void Stop() {
-        {
-            const std::lock_guard lock(_mutex);
-            _isStopping = true;
+        Shared& shared = *_shared;
+        std::vector<Shared::Entry> dropped;
+        std::unique_lock lock(shared.mutex);
+        shared.isStopping = true;
+        shared.changed.notify_all();
+        if (_thread.joinable() && !WaitForTheThread(lock)) {
+            // It may never come back. If it does, `WaitOutside` tells its job that the run is over.
+            shared.isAbandoned = true;
+            _thread.detach();
+            Log::Warning("A service has not answered within {} s of quitting; the game quits without it",
+                         ServiceThread::kQuitWaitSeconds);
         }
-        _changed.notify_all();
+        // Destroyed here, while what they hold still exists.
+        dropped.swap(shared.jobs);
+        lock.unlock();
         if (_thread.joinable()) {
             _thread.join();
         }
     }
 
 private:
-    struct Entry {
-        double due;
-        Job job;
-    };
+    /// False when the job in hand still waits outside after the time allowed. A job that runs its own code is waited
+    /// for however long it takes, since all it may do is hand work on.
+    bool WaitForTheThread(std::unique_lock<std::mutex>& lock) const {
+        Shared& shared = *_shared;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(ServiceThread::kQuitWaitSeconds);
+        while (!shared.hasEnded) {
+            if (shared.inHand != Shared::InHand::WaitingOutside) {
+                shared.changed.wait(lock);
+            } else if (shared.changed.wait_until(lock, deadline) == std::cv_status::timeout &&
+                       shared.inHand == Shared::InHand::WaitingOutside) {
+                return false;
+            }
+        }
+        return true;
+    }
 
-    bool IsJobDue() const { return !_isStopping && !_jobs.empty() && _jobs.back().due <= _now; }
-
-    void Work() {
-        std::unique_lock lock(_mutex);
-        while (!_isStopping) {
-            _changed.wait(lock, [this] { return _isBusy || _isStopping; });
-            while (IsJobDue()) {
-                Job job = std::move(_jobs.back().job);
-                _jobs.pop_back();
+    static void Work(std::shared_ptr<Shared> held) {
+        Shared& shared = *held;
+        t_shared = &shared;
+        std::unique_lock lock(shared.mutex);
+        while (!shared.isStopping) {
+            shared.changed.wait(lock, [&shared] { return shared.isBusy || shared.isStopping; });
+            while (shared.IsJobDue()) {
+                Job job = std::move(shared.jobs.back().job);
+                shared.jobs.pop_back();
+                shared.inHand = Shared::InHand::Running;
                 lock.unlock();
                 Run(std::move(job));
                 lock.lock();
+                shared.inHand = Shared::InHand::Nothing;
             }
-            _isBusy = false;
-            _changed.notify_all();
+            shared.isBusy = false;
+            shared.changed.notify_all();
         }
+        shared.hasEnded = true;
+        shared.changed.notify_all();
+        t_shared = nullptr;
     }
 
     static void Run(Job job) {
         try {
             job();
         } catch (...) {
-            Log::Exception(std::current_exception(), "Service thread");
+            const std::unique_lock lock(t_shared->mutex);
+            if (!t_shared->isAbandoned) {
+                Log::Exception(std::current_exception(), "Service thread");
+            }
         }
     }
 
+    const std::shared_ptr<Shared> _shared;
     std::thread _thread;     ///< Main thread only.
     bool _runsFree = false;  ///< Main thread only.
-
-    std::mutex _mutex;  ///< Guards all below.
-    std::condition_variable _changed;
-    std::vector<Entry> _jobs;  ///< By the time they are due, the next at the back.
-    double _now = Clock::unscaledTime();
-    bool _isBusy = false;  ///< Set by a frame that found jobs due, cleared when there are no more.
-    bool _isStopping = false;
 };
 
 Worker& TheWorker() {
@@ -122,6 +175,33 @@ void ServiceThread::Start() {
 
 void ServiceThread::RunFree() {
     TheWorker().RunFree();
+}
+
+bool ServiceThread::WaitOutside(const std::function<void()>& wait) {
+    Shared* const shared = t_shared;
+    if (!shared) {
+        wait();
+        return true;
+    }
+    {
+        const std::lock_guard lock(shared->mutex);
+        shared->inHand = Shared::InHand::WaitingOutside;
+    }
+    shared->changed.notify_all();
+    const auto comeBack = [shared] {
+        const std::lock_guard lock(shared->mutex);
+        shared->inHand = Shared::InHand::Running;
+        return !shared->isAbandoned;
+    };
+    try {
+        wait();
+    } catch (...) {
+        if (comeBack()) {
+            throw;
+        }
+        return false;
+    }
+    return comeBack();
 }
 
 void ServiceThread::Step() {

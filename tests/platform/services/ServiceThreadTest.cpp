@@ -2,13 +2,25 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "platform/core/MainThread.h"
+#include "platform/fields/Fields.h"
 #include "tests/support/EngineTest.h"
 
 namespace Platform {
 namespace {
 
 using Handoff = Testing::EngineTest;
+
+/// Acts at quit, where the saved blocks are written.
+struct QuitWitness : Component {
+    static void Describe(Fields<QuitWitness>&) {}
+    void OnQuit() override { action(); }
+    std::function<void()> action;
+};
+
+const Registration<QuitWitness> kRegistration;
 
 TEST_F(Handoff, JobsRunByWhenTheyAreDueAndEachAnswerOnceInTheOrderPosted) {
     ServiceThread::Start();
@@ -30,6 +42,42 @@ TEST_F(Handoff, JobsRunByWhenTheyAreDueAndEachAnswerOnceInTheOrderPosted) {
     RunSeconds(0.5);
     EXPECT_THAT(heard, testing::ElementsAre("posted", "at once", "posted from a post", "first of two", "second of two",
                                             "late"));
+}
+
+TEST_F(Handoff, QuitSavesFirstAndLeavesBehindAJobThatWaitsOutsideForEver) {
+    struct Outside {
+        std::promise<void> entered;
+        std::promise<void> release;
+        std::promise<bool> cameBack;  ///< With what `WaitOutside` said.
+        std::atomic<bool> hasAnswered = false;
+    };
+    const auto outside = std::make_shared<Outside>();
+    std::future<bool> cameBack = outside->cameBack.get_future();
+    ServiceThread::RunFree();  // Else the frame would wait for the job as well.
+    ServiceThread::Start();
+    ServiceThread::Post(0.f, [outside, release = outside->release.get_future().share()] {
+        outside->entered.set_value();
+        const bool isRunOn = ServiceThread::WaitOutside([&release] { release.wait(); });
+        outside->cameBack.set_value(isRunOn);
+        if (isRunOn) {
+            outside->hasAnswered = true;
+        }
+    });
+    RunFrames(1);
+    outside->entered.get_future().wait();
+
+    bool wasWaitingAtQuit = false;
+    Spawn("QuitWitness: {}")->GetComponent<QuitWitness>()->action = [&] {
+        wasWaitingAtQuit = cameBack.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    };
+    engine.reset();
+    EXPECT_TRUE(wasWaitingAtQuit);
+    EXPECT_THAT(Log::Recent().back().text, testing::HasSubstr("has not answered"));
+
+    // It comes back only after the run has gone, and must then leave it alone.
+    outside->release.set_value();
+    EXPECT_FALSE(cameBack.get());
+    EXPECT_FALSE(outside->hasAnswered);
 }
 
 }  // namespace
