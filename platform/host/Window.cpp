@@ -1,6 +1,7 @@
 #include "platform/host/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,24 @@
 
 namespace Platform {
 namespace {
+
+/// Set by SIGHUP: a closed terminal or a logout, which SDL leaves to the default of ending at once, unsaved.
+volatile std::sig_atomic_t s_hasHungUp = 0;
+
+void NoteHangUp(int) {
+    s_hasHungUp = 1;
+}
+
+/// Unless the game was started to ignore it, as `nohup` does.
+void HearHangUps() {
+    struct sigaction previous {};
+    if (sigaction(SIGHUP, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL) {
+        struct sigaction hear {};
+        hear.sa_handler = NoteHangUp;
+        sigemptyset(&hear.sa_mask);
+        sigaction(SIGHUP, &hear, nullptr);
+    }
+}
 
 std::optional<Window::Notice> NoticeIn(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -67,6 +86,7 @@ struct Window::Parts {
 Window::Window(const Vector2Int& size, bool isFullscreen)
     : _parts(std::make_unique<Parts>(size, isFullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed)) {
     SDL_StopTextInput();  // Nothing is ever typed, and an input method would swallow the keys.
+    HearHangUps();
 }
 
 Window::~Window() = default;
@@ -81,6 +101,10 @@ void Window::PumpEvents(bool waits, const std::function<void(Notice)>& hear) {
     constexpr int kLongestWaitMilliseconds = 200;
     if (waits) {
         SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
+    }
+    if (s_hasHungUp != 0) {
+        s_hasHungUp = 0;
+        hear(Notice::Quit);
     }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (const std::optional<Notice> notice = NoticeIn(event)) {

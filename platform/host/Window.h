@@ -10,7 +10,7 @@ namespace Platform {
 /// The game's window, and through it the player's fingers, keys and device.
 class Window {
 public:
-    /// What the system tells an application. Closing the window, SIGINT and SIGTERM are all `Quit`.
+    /// What the system tells an application. Closing the window, SIGINT, SIGTERM and SIGHUP are all `Quit`.
     enum class Notice { Pause, Resume, FocusLost, FocusGained, Quit };
 
     /// Throws one line that says what is missing when there is no display or no OpenGL.
