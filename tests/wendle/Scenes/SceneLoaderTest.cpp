@@ -54,17 +54,38 @@ TEST_F(LoadingScreen, CoversTheChangeFillsItsBarAndIgnoresASecondRequest) {
     EXPECT_EQ(World::FindAll<SceneLoader>().size(), 1u);
 }
 
-TEST_F(LoadingScreen, ServesLaterRequestsAfterAFailure) {
-    EXPECT_ANY_THROW(SceneLoaderHelper::Load("Missing"));
-    EXPECT_FALSE(SceneLoader::instance()->isTransiting());
-
-    const Ref<SceneObject> saboteur = Spawn("name: Saboteur");
-    SceneLoader::instance()->onFadeInEnd().Add(saboteur.get(), [] { throw std::runtime_error("broken"); });
-    SceneLoaderHelper::Load("First");
-    ASSERT_TRUE(RunChange());
-    EXPECT_EQ(TakeErrors().size(), 1u);
-
-    DestroyImmediate(saboteur);
+TEST_F(LoadingScreen, AChangeThatFailsIsLoggedOnceAndStillFadesOutForTheNext) {
+    Assets::AddText("Scenes/Broken", "children: [{name: Half, NoSuchComponent: {}}]");
+    const auto loadSabotaged = [this] {
+        const Ref<SceneObject> saboteur = Spawn("name: Saboteur");
+        SceneLoader::instance()->onFadeInEnd().Add(saboteur.get(), [] { throw std::runtime_error("broken"); });
+        SceneLoaderHelper::Load("First");
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        std::string error;
+        bool arrives;  ///< Whether the scene changes all the same.
+    };
+    // The first creates the loading screen, which shows from the moment it is made.
+    const Case cases[] = {
+        {"no such scene", [] { SceneLoaderHelper::Load("Missing"); }, "Scenes/Missing.yaml", false},
+        {"no such build index", [] { SceneLoaderHelper::Load(99); }, "no scene has build index 99", false},
+        {"a wrong scene file", [] { SceneLoaderHelper::Load("Broken"); }, "Scenes/Broken.yaml:1", false},
+        {"a handler that throws", loadSabotaged, "broken", true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        const std::string before = World::activeScene().name;
+        row.change();
+        ASSERT_TRUE(RunChange());
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors.front(), testing::HasSubstr(row.error));
+        EXPECT_EQ(World::activeScene().name, row.arrives ? "First" : before);
+        EXPECT_FALSE(ShowsText("Loading..."));
+        EXPECT_FALSE(Ui::HitTest({1.f, 1.f}).target);
+    }
     SceneLoaderHelper::Load("Second");
     ASSERT_TRUE(RunChange());
     EXPECT_EQ(World::activeScene().name, "Second");

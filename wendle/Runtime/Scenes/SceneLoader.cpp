@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/fields/Fields.h"
 #include "platform/flow/Wait.h"
@@ -25,32 +26,51 @@ void SceneLoader::Describe(Fields<SceneLoader>& fields) {
 }
 
 void SceneLoader::Load(const std::string& sceneName) {
-    if (!_isTransiting) {
-        LoadAsync(SceneLoad::Start(sceneName)).Forget();
-    }
+    Change(sceneName);
 }
 
 void SceneLoader::Load(int sceneBuildIndex) {
-    if (!_isTransiting) {
-        LoadAsync(SceneLoad::Start(sceneBuildIndex)).Forget();
-    }
+    Change(sceneBuildIndex);
 }
 
-Flow<> SceneLoader::LoadAsync(SceneLoad load) {
-    load.SetAllowActivation(false);
+template <class Scene>
+void SceneLoader::Change(const Scene& scene) {
+    if (_isTransiting) {
+        return;
+    }
+    std::optional<SceneLoad> load;
+    try {
+        load = SceneLoad::Start(scene);
+    } catch (const std::exception& failure) {
+        Log::Error("{}: cannot change to scene {}: {}", Path(), scene, failure.what());
+    }
+    LoadAsync(std::move(load)).Forget();
+}
+
+Flow<> SceneLoader::LoadAsync(std::optional<SceneLoad> load) {
     sceneObject()->SetActive(true);
     _isTransiting = true;
     // After a failure too, since a load that is held back for ever would stand in the way of the next one.
     const ScopeExit releaseGuard([this, &load] {
-        load.SetAllowActivation(true);
+        if (load) {
+            load->SetAllowActivation(true);
+        }
         _isTransiting = false;
     });
 
-    _onLoadProgress.Raise(0.f);
-    _onFadeInStart.Raise();
-    co_await UnscaledSeconds(_fadeInDuration);
-    _onFadeInEnd.Raise();
-    co_await WaitForSceneLoadedOrMinDuration(load);
+    if (load) {
+        load->SetAllowActivation(false);
+        try {
+            _onLoadProgress.Raise(0.f);
+            _onFadeInStart.Raise();
+            co_await UnscaledSeconds(_fadeInDuration);
+            _onFadeInEnd.Raise();
+            co_await WaitForSceneLoadedOrMinDuration(*load);
+        } catch (...) {
+            Log::Exception(std::current_exception(), Path());
+            load->SetAllowActivation(true);  // Whatever it brings, it comes behind the fade-out.
+        }
+    }
     _onFadeOutStart.Raise();
     co_await UnscaledSeconds(_fadeOutDuration);
     _onFadeOutEnd.Raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/assets/SceneLoad.h"
 #include "platform/fields/WiredEvent.h"
 #include "platform/flow/Flow.h"
@@ -12,7 +14,8 @@ class SceneLoader : public SingletonComponent<SceneLoader> {
 public:
     static void Describe(Platform::Fields<SceneLoader>& fields);
 
-    // Each is ignored while a change runs, and throws when there is no such scene.
+    // Each is ignored while a change runs. A change that fails, for a scene that does not exist or a handler that
+    // throws, is logged and still ends with the fade-out, so that the player is left where they were, not behind it.
     void Load(const std::string& sceneName);
     void Load(int sceneBuildIndex);
 
@@ -33,7 +36,11 @@ private:
     /// The share of the bar that shows the load itself. The rest fills over what is left of the minimum duration.
     static constexpr float s_loadSceneProgressMax = 0.7f;
 
-    Platform::Flow<> LoadAsync(Platform::SceneLoad load);
+    template <class Scene>
+    void Change(const Scene& scene);
+
+    /// Without a load, only fades out.
+    Platform::Flow<> LoadAsync(std::optional<Platform::SceneLoad> load);
     Platform::Flow<> WaitForSceneLoadedOrMinDuration(Platform::SceneLoad load);
 
     Platform::WiredEvent<> _onFadeInStart;
