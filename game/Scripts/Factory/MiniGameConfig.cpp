@@ -18,4 +18,12 @@ void MiniGameConfig::Describe(Fields<MiniGameConfig>& fields) {
     fields.Add("_isComingSoon", &MiniGameConfig::_isComingSoon);
 }
 
+void MiniGameConfig::OnLoaded() {
+    if (!_isComingSoon && _sceneName.name.empty()) {
+        throw DataError(
+            "a tile that is not coming soon needs a `_sceneName`, the scene that it opens, such as "
+            "MiniGame_EasyObby");
+    }
+}
+
 }  // namespace Game

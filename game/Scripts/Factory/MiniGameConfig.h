@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/SceneName.h"
 #include "platform/core/Ref.h"
 
 namespace Platform {
@@ -24,7 +25,7 @@ enum class MiniGameType {
     GrowObby
 };
 
-/// One tile of the home screen's catalogue.
+/// One tile of the home screen's catalogue. One that is not coming soon must name a scene that exists.
 class MiniGameConfig final : public Platform::Asset {
 public:
     static void Describe(Platform::Fields<MiniGameConfig>& fields);
@@ -33,15 +34,17 @@ public:
     const std::string& title() const { return _title; }
     Platform::Ref<Platform::Sprite> thumbnail() const { return _thumbnail; }
     bool isMostPlayed() const { return _isMostPlayed; }
-    const std::string& sceneName() const { return _sceneName; }
+    const std::string& sceneName() const { return _sceneName.name; }
     bool isComingSoon() const { return _isComingSoon; }
 
 private:
+    void OnLoaded() override;
+
     MiniGameType _type = MiniGameType::EasyObby;
     std::string _title;
     Platform::Ref<Platform::Sprite> _thumbnail;
     bool _isMostPlayed = false;
-    std::string _sceneName;
+    Platform::SceneName _sceneName;
     bool _isComingSoon = false;
 };
 
