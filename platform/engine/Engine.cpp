@@ -6,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/camera/OrbitRig.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
@@ -42,6 +43,19 @@ Engine::Engine(const Options& options) {
     Layers::Define(settings.layers, settings.tags);
     SceneLoad::SetSceneList(settings.scenes);
     _firstScene = settings.scenes.front();
+    ReportMissingScenes(settings.scenes);
+}
+
+// The game plays on without them, and a change to one fails as it would for any scene that does not exist.
+void Engine::ReportMissingScenes(const std::vector<std::string>& scenes) {
+    for (size_t index = 0; index < scenes.size(); ++index) {
+        if (!Assets::Exists("Scenes/" + scenes[index])) {
+            Log::Error(
+                "Settings/Engine.yaml: `scenes` lists {} for build index {}, but there is no Scenes/{}.yaml; add "
+                "the file, or take the name off the list",
+                scenes[index], index, scenes[index]);
+        }
+    }
 }
 
 Engine::~Engine() {

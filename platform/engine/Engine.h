@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vector.h"
 
@@ -46,6 +47,7 @@ public:
     bool isPaused() const { return _isPaused; }
 
 private:
+    static void ReportMissingScenes(const std::vector<std::string>& scenes);
     void RunPhysicsSteps();
     void FreeWhatIsGone();
 

@@ -40,3 +40,5 @@ mistake Catalogue/ColorBlock.yaml 's/_title: .*/_title: [Color Block/' "Catalogu
 mistake Catalogue/Ascendo.yaml 's/_isMostPlayed/_isMostPlaid/; $a _isMostPlaid: true' "Catalogue/Ascendo.yaml:" Ascendo
 mistake AssetSingletons/Game.FactoryMiniGame.yaml '$a \  - Catalogue/Nowhere' \
     "AssetSingletons/Game.FactoryMiniGame.yaml:11: there is no tile Catalogue/Nowhere.yaml"
+mistake Settings/Engine.yaml 's/  - MiniGame_Ascendo/&\n  - MiniGame_Nowhere/' \
+    "Settings/Engine.yaml: \`scenes\` lists MiniGame_Nowhere for build index 9, but there is no Scenes/MiniGame_Nowhere"
