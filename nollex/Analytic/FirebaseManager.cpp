@@ -132,8 +132,10 @@ void FirebaseManager::LoadRemoteConfig() {
     Platform::Log::Info("LoadRemoteConfig");
     try {
         RemoteConfig::CONFIG() = RemoteConfig::FromValues(Remote().values());
-    } catch (const DataError&) {
-        return;  // One unsuitable value voids the whole delivery, and the settings in force stay.
+    } catch (const DataError& unsuitable) {
+        // One unsuitable value voids the whole delivery, and the settings in force stay.
+        Platform::Log::Warning("The remote settings are left unused, all of them: {}", unsuitable.what());
+        return;
     }
     Platform::Log::Info("LoadRemoteConfig Complete: {}",
                         Json::Write(WriteFields(TypeOf<RemoteConfig>(), &RemoteConfig::CONFIG())));

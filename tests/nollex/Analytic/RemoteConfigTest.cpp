@@ -42,10 +42,23 @@ TEST_F(RemoteSettings, DeliveredKeysReplaceTheDefaults) {
     EXPECT_TRUE(FirebaseManager::GetBoolValueConfig("missing", true));
 }
 
-TEST_F(RemoteSettings, OneUnsuitableValueKeepsTheSettingsInForce) {
-    Fetch(R"({"adsBreakEnable": "true", "useBannerCollapsible": "1"})");
-    EXPECT_FALSE(RemoteConfig::CONFIG().adsBreakEnable);
-    EXPECT_EQ(CountLogged("LoadRemoteConfig"), 1);
+TEST_F(RemoteSettings, OneUnsuitableValueKeepsTheSettingsInForceAndIsNamedWithWhatWouldDo) {
+    const struct {
+        std::string json, warning;
+    } cases[] = {
+        {R"({"adsBreakEnable": "true", "useBannerCollapsible": "1"})",
+         R"(expected true or false for useBannerCollapsible, found "1")"},
+        {R"({"adsBreakEnable": "true", "APPVERSION": "twelve"})",
+         R"(expected a whole number for APPVERSION, found "twelve")"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        Fetch(row.json);
+        EXPECT_FALSE(RemoteConfig::CONFIG().adsBreakEnable);
+        EXPECT_EQ(CountLogged("LoadRemoteConfig Complete"), 0);
+        EXPECT_EQ(CountLogged("The remote settings are left unused, all of them: " + row.warning), 1);
+        Relaunch();
+    }
 }
 
 TEST_F(RemoteSettings, MalformedFilesAreNamedOnceAndGiveTheDefaults) {
