@@ -31,6 +31,10 @@ void FileAnalytics::Send(const std::string& name, const std::vector<AnalyticsPar
     }
     const std::string line = Json::Write(Data::Map().Set("name", Data::Text(name)).Set("parameters", values)) + '\n';
 
+    if (line.size() >= kSizeLimit) {
+        Log::Warning("An analytics event of {} bytes was dropped: the file keeps under {}", line.size(), kSizeLimit);
+        return;
+    }
     const std::lock_guard lock(_fileMutex);
     try {
         MakeRoomFor(line.size());
@@ -45,7 +49,9 @@ void FileAnalytics::MakeRoomFor(size_t size) {
         return;
     }
     const std::string lines = Files::Read(_path).value_or("");
-    const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), kSizeLimit / 2));
+    // The newest lines that leave room for this one, and for half the file again as long as it is not larger.
+    const size_t kept = std::min(lines.size(), kSizeLimit - std::max(size, kSizeLimit / 2) - 1);
+    const size_t cut = lines.find('\n', lines.size() - kept);
     Files::Write(_path, cut == lines.npos ? "" : lines.substr(cut + 1));
 }
 

@@ -10,7 +10,8 @@ namespace Platform {
 /// Writes each event as a line of JSON to a file on the device, and sends nothing anywhere.
 class FileAnalytics : public IAnalytics {
 public:
-    /// Bytes. Before the file would reach this, its older half is dropped.
+    /// Bytes. Before the file would reach this, its older half is dropped, or more for a long event. An event that is
+    /// this long alone is dropped.
     static constexpr size_t kSizeLimit = 1'000'000;
 
     FileAnalytics(std::string path, OfflineBehaviour::Analytics behaviour);
