@@ -17,7 +17,7 @@ struct ToData {
 }  // namespace
 
 FileAnalytics::FileAnalytics(std::string path, OfflineBehaviour::Analytics behaviour)
-    : _path(std::move(path)),
+    : _file(std::make_shared<File>(std::move(path))),
       _status(behaviour == OfflineBehaviour::Analytics::Available ? Status::Available : Status::Unavailable) {}
 
 void FileAnalytics::CheckDependencies(std::function<void(std::optional<Status>)> done) {
@@ -35,24 +35,29 @@ void FileAnalytics::Send(const std::string& name, const std::vector<AnalyticsPar
         Log::Warning("An analytics event of {} bytes was dropped: the file keeps under {}", line.size(), kSizeLimit);
         return;
     }
-    const std::lock_guard lock(_fileMutex);
+    // On the service thread the file may keep it waiting, and this provider may be gone by the time it answers.
+    ServiceThread::WaitOutside([file = _file, &line] { file->Append(line); });
+}
+
+void FileAnalytics::File::Append(const std::string& line) {
+    const std::lock_guard lock(mutex);
     try {
         MakeRoomFor(line.size());
-        Files::Append(_path, line);
+        Files::Append(path, line);
     } catch (const std::system_error& failure) {
         Log::Warning("An analytics event was dropped: {}", failure.what());
     }
 }
 
-void FileAnalytics::MakeRoomFor(size_t size) {
-    if (!std::filesystem::exists(_path) || std::filesystem::file_size(_path) + size < kSizeLimit) {
+void FileAnalytics::File::MakeRoomFor(size_t size) {
+    if (!std::filesystem::exists(path) || std::filesystem::file_size(path) + size < kSizeLimit) {
         return;
     }
-    const std::string lines = Files::Read(_path).value_or("");
+    const std::string lines = Files::Read(path).value_or("");
     // The newest lines that leave room for this one, and for half the file again as long as it is not larger.
     const size_t kept = std::min(lines.size(), kSizeLimit - std::max(size, kSizeLimit / 2) - 1);
     const size_t cut = lines.find('\n', lines.size() - kept);
-    Files::Write(_path, cut == lines.npos ? "" : lines.substr(cut + 1));
+    Files::Write(path, cut == lines.npos ? "" : lines.substr(cut + 1));
 }
 
 }  // namespace Platform

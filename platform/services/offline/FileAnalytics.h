@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 
 #include "platform/services/Analytics.h"
@@ -20,11 +21,19 @@ public:
     void Send(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
-    void MakeRoomFor(size_t size);
+    /// Shared with a send that quitting has left behind.
+    struct File {
+        explicit File(std::string path) : path(std::move(path)) {}
 
-    const std::string _path;
+        void Append(const std::string& line);
+        void MakeRoomFor(size_t size);
+
+        const std::string path;
+        std::mutex mutex;  ///< Held while the file is read or written.
+    };
+
+    const std::shared_ptr<File> _file;
     const Status _status;
-    std::mutex _fileMutex;
 };
 
 }  // namespace Platform
