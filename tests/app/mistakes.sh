@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# mistakes.sh PLAYTEST ASSETS: a designer's mistake in the catalogue or the scene list is reported with its file and
-# line, and leaves out the one tile that it spoils, if any, while the home screen shows the others.
+# mistakes.sh PLAYTEST ASSETS: a designer's mistake in the catalogue or the scene list is reported with its file, and
+# line where it has one, and leaves out the one tile that it spoils, if any, while the home screen shows the others.
 set -euo pipefail
 playtest=$1
 assets=$2
@@ -36,8 +36,10 @@ mistake() {
 mistake Catalogue/EasyObby.yaml 's/_sceneName: .*/_sceneName: MiniGame_Nowhere/' \
     "Catalogue/EasyObby.yaml:4: there is no scene MiniGame_Nowhere" "Easy Obby"
 mistake Catalogue/Parrix.yaml '/_sceneName/d' "Catalogue/Parrix.yaml:1: a tile that is not coming soon needs" Parrix
-mistake Catalogue/ColorBlock.yaml 's/_title: .*/_title: [Color Block/' "Catalogue/ColorBlock.yaml:" "Color Block"
-mistake Catalogue/Ascendo.yaml 's/_isMostPlayed/_isMostPlaid/; $a _isMostPlaid: true' "Catalogue/Ascendo.yaml:" Ascendo
+mistake Catalogue/ColorBlock.yaml 's/_title: .*/_title: [Color Block/' "Catalogue/ColorBlock.yaml:4: end of sequence" \
+    "Color Block"
+mistake Catalogue/Ascendo.yaml '$a _isMostPlaid: true' "Catalogue/Ascendo.yaml:6: MiniGameConfig has no field _isMostPlaid" \
+    Ascendo
 mistake AssetSingletons/Game.FactoryMiniGame.yaml '$a \  - Catalogue/Nowhere' \
     "AssetSingletons/Game.FactoryMiniGame.yaml:11: there is no tile Catalogue/Nowhere.yaml"
 mistake Settings/Engine.yaml 's/  - MiniGame_Ascendo/&\n  - MiniGame_Nowhere/' \
