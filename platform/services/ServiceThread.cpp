@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunState.h"
+#include "platform/core/ScopeExit.h"
 
 namespace Platform {
 namespace {
@@ -88,7 +89,7 @@ public:
         shared.isStopping = true;
         shared.changed.notify_all();
         if (_thread.joinable() && !WaitForTheThread(lock)) {
-            // It may never come back. If it does, `WaitOutside` tells its job that the run is over.
+            // It may never come back, and if it does, `WaitOutside` keeps it there.
             shared.isAbandoned = true;
             _thread.detach();
             Log::Warning("A service has not answered within {} s of quitting; the game quits without it",
@@ -147,10 +148,7 @@ private:
         try {
             job();
         } catch (...) {
-            const std::unique_lock lock(t_shared->mutex);
-            if (!t_shared->isAbandoned) {
-                Log::Exception(std::current_exception(), "Service thread");
-            }
+            Log::Exception(std::current_exception(), "Service thread");
         }
     }
 
@@ -177,31 +175,29 @@ void ServiceThread::RunFree() {
     TheWorker().RunFree();
 }
 
-bool ServiceThread::WaitOutside(const std::function<void()>& wait) {
+void ServiceThread::WaitOutside(const std::function<void()>& wait) {
     Shared* const shared = t_shared;
     if (!shared) {
         wait();
-        return true;
+        return;
     }
     {
         const std::lock_guard lock(shared->mutex);
         shared->inHand = Shared::InHand::WaitingOutside;
     }
     shared->changed.notify_all();
-    const auto comeBack = [shared] {
-        const std::lock_guard lock(shared->mutex);
+    const ScopeExit comeBack([shared] {
+        std::unique_lock lock(shared->mutex);
         shared->inHand = Shared::InHand::Running;
-        return !shared->isAbandoned;
-    };
-    try {
-        wait();
-    } catch (...) {
-        if (comeBack()) {
-            throw;
+        if (shared->isAbandoned) {
+            // What the job would do next may be deep in a caller that cannot be told, so it never runs.
+            Log::Info("A service answered after the game had quit, and its answer is dropped");
+            for (std::condition_variable never;;) {
+                never.wait(lock);
+            }
         }
-        return false;
-    }
-    return comeBack();
+    });
+    wait();
 }
 
 void ServiceThread::Step() {

@@ -17,9 +17,7 @@ namespace Platform {
 ///
 ///     ServiceThread::Post(0.f, [path, done] {
 ///         std::string text;
-///         if (!ServiceThread::WaitOutside([&] { text = ReadSlowly(path); })) {
-///             return;  // The game has quit meanwhile, and nothing is left to tell.
-///         }
+///         ServiceThread::WaitOutside([&] { text = ReadSlowly(path); });
 ///         done(text);
 ///     });
 class ServiceThread {
@@ -39,11 +37,11 @@ public:
     /// Stops frames from waiting even under a virtual clock, for tests that look for races.
     static void RunFree();
 
-    /// Runs `wait`, during which quitting need not wait for the job that calls it. False when the game quit meanwhile:
-    /// the job must then return at once, touching nothing of the run. `wait` itself may use only what it owns or
-    /// what the job holds, never the provider's members, since the provider may be gone by the time it returns.
-    /// Called on any other thread, it only runs `wait`.
-    static bool WaitOutside(const std::function<void()>& wait);
+    /// Runs `wait`, during which quitting need not wait for the job that calls it. When the game has quit meanwhile, it
+    /// never returns: nothing of the job runs again, nor of whoever called it, and the thread stays behind until the
+    /// process ends. So `wait` may use only what it owns or what its caller holds, never a provider's members, since
+    /// the provider may be gone by the time it is done. Called on any other thread, it only runs `wait`.
+    static void WaitOutside(const std::function<void()>& wait);
 
     // For the engine.
 

@@ -31,10 +31,7 @@ void FileRemoteSettings::FetchAndActivate(Done done) {
     ServiceThread::Post(OfflineBehaviour::kLatency, [this, path = _path, done] {
         // The file may be one that never answers, and this provider may be gone by the time it does.
         Values fetched;
-        if (!ServiceThread::WaitOutside(
-                [&path, &fetched] { fetched = Json::LoadOptional<Values>(path, ReadValues); })) {
-            return;
-        }
+        ServiceThread::WaitOutside([&path, &fetched] { fetched = Json::LoadOptional<Values>(path, ReadValues); });
         {
             const std::lock_guard lock(_mutex);
             _fetched = std::move(fetched);

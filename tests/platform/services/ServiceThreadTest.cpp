@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <future>
+#include <thread>
 
 #include "platform/core/MainThread.h"
 #include "platform/fields/Fields.h"
@@ -48,35 +50,37 @@ TEST_F(Handoff, QuitSavesFirstAndLeavesBehindAJobThatWaitsOutsideForEver) {
     struct Outside {
         std::promise<void> entered;
         std::promise<void> release;
-        std::promise<bool> cameBack;  ///< With what `WaitOutside` said.
         std::atomic<bool> hasAnswered = false;
     };
     const auto outside = std::make_shared<Outside>();
-    std::future<bool> cameBack = outside->cameBack.get_future();
+    std::shared_future<void> release = outside->release.get_future().share();
     ServiceThread::RunFree();  // Else the frame would wait for the job as well.
     ServiceThread::Start();
-    ServiceThread::Post(0.f, [outside, release = outside->release.get_future().share()] {
+    ServiceThread::Post(0.f, [outside, release] {
         outside->entered.set_value();
-        const bool isRunOn = ServiceThread::WaitOutside([&release] { release.wait(); });
-        outside->cameBack.set_value(isRunOn);
-        if (isRunOn) {
-            outside->hasAnswered = true;
-        }
+        ServiceThread::WaitOutside([&release] { release.wait(); });
+        outside->hasAnswered = true;
     });
     RunFrames(1);
     outside->entered.get_future().wait();
 
-    bool wasWaitingAtQuit = false;
+    const auto logHas = [](const std::string& text) {
+        return std::ranges::any_of(Log::Recent(),
+                                   [&text](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+    };
+    bool wasGivenUpBeforeTheSaves = true;
     Spawn("QuitWitness: {}")->GetComponent<QuitWitness>()->action = [&] {
-        wasWaitingAtQuit = cameBack.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        wasGivenUpBeforeTheSaves = logHas("has not answered");
     };
     engine.reset();
-    EXPECT_TRUE(wasWaitingAtQuit);
-    EXPECT_THAT(Log::Recent().back().text, testing::HasSubstr("has not answered"));
+    EXPECT_FALSE(wasGivenUpBeforeTheSaves);
+    EXPECT_TRUE(logHas("has not answered"));
 
     // It comes back only after the run has gone, and must then leave it alone.
     outside->release.set_value();
-    EXPECT_FALSE(cameBack.get());
+    while (!logHas("answered after the game had quit")) {
+        std::this_thread::yield();
+    }
     EXPECT_FALSE(outside->hasAnswered);
 }
 
