@@ -51,7 +51,8 @@ void Ui::Step() {
 }
 
 void Ui::Draw(Overlay& overlay) {
-    const Matrix unitsToPixels = Compose({}, {}, {Vector2{UiRect::pixelsPerUnit()}, 0.f});
+    const Matrix unitsToPixels =
+        Compose(Vector3{UiRect::UnitsToPixels({}), 0.f}, {}, {Vector2{UiRect::pixelsPerUnit()}, 0.f});
     UiTree::current().Visit([&](Graphic& graphic, const UiRect& rect, const UiState& state) {
         if (Shows(graphic, state)) {
             overlay.SetTransform(unitsToPixels * graphic.transform()->localToWorld());

@@ -55,14 +55,30 @@ void UiRect::Describe(Fields<UiRect>& fields) {
     fields.Add("_size", &UiRect::_size);
     fields.Add("_pivot", &UiRect::_pivot);
     fields.Add("_ignoresLayout", &UiRect::_ignoresLayout);
+    fields.Add("_reachesWindow", &UiRect::_reachesWindow);
 }
 
 Rect UiRect::screenRect() {
-    return {0.f, 0.f, static_cast<float>(Screen::width()) / pixelsPerUnit(), kScreenHeight};
+    return {0.f, 0.f, static_cast<float>(std::max(Screen::width(), 1)) / pixelsPerUnit(), kScreenHeight};
+}
+
+Rect UiRect::windowRect() {
+    return Rect::Between(PixelsToUnits({}), PixelsToUnits(Vector2{Screen::size()}));
 }
 
 float UiRect::pixelsPerUnit() {
-    return static_cast<float>(std::max(Screen::height(), 1)) / kScreenHeight;
+    const Vector2 window{std::max(Screen::width(), 1), std::max(Screen::height(), 1)};
+    return std::min(window.y / kScreenHeight, window.x / kNarrowestWidth);
+}
+
+/// The bars take whole pixels, so that the UI's edges stay sharp.
+Vector2 UiRect::UnitsToPixels(const Vector2& units) {
+    const float bar = std::floor((static_cast<float>(Screen::height()) - kScreenHeight * pixelsPerUnit()) / 2.f);
+    return units * pixelsPerUnit() + Vector2{0.f, std::max(bar, 0.f)};
+}
+
+Vector2 UiRect::PixelsToUnits(const Vector2& pixels) {
+    return (pixels - UnitsToPixels({})) / pixelsPerUnit();
 }
 
 Rect UiRect::rect() const {
@@ -85,6 +101,11 @@ void UiRect::SetOwnSize(const Vector2& size) {
 
 void UiRect::SetAnchors(const UiAnchors& anchors) {
     _anchors = anchors;
+    Invalidate();
+}
+
+void UiRect::SetReachesWindow(bool reaches) {
+    _reachesWindow = reaches;
     Invalidate();
 }
 
@@ -111,15 +132,15 @@ Rect UiRect::pixelBounds() const {
     for (const Vector3& corner : corners) {
         bounds.Enclose({corner, corner});
     }
-    return Rect::Between(Vector2{bounds.min} * pixelsPerUnit(), Vector2{bounds.max} * pixelsPerUnit());
+    return Rect::Between(UnitsToPixels(Vector2{bounds.min}), UnitsToPixels(Vector2{bounds.max}));
 }
 
 Vector2 UiRect::PixelToLocal(const Vector2& pixel) const {
-    return Vector2{transform()->InverseTransformPoint({pixel / pixelsPerUnit(), 0.f})};
+    return Vector2{transform()->InverseTransformPoint({PixelsToUnits(pixel), 0.f})};
 }
 
 Vector2 UiRect::LocalToPixel(const Vector2& local) const {
-    return Vector2{transform()->TransformPoint({local, 0.f})} * pixelsPerUnit();
+    return UnitsToPixels(Vector2{transform()->TransformPoint({local, 0.f})});
 }
 
 bool UiRect::ContainsPixel(const Vector2& pixel) const {
@@ -153,11 +174,17 @@ Vector3 UiRect::AnchorPoint() const {
 
 Rect UiRect::frame() const {
     const UiRect* above = parent();
-    if (!above) {
-        return screenRect();
+    Rect outer = screenRect();
+    if (above) {
+        const Ref<UiLayout> layout = above->GetComponent<UiLayout>();
+        outer = layout && !_ignoresLayout ? layout->CellOf(*this, above->rect()) : above->rect();
     }
-    const Ref<UiLayout> layout = above->GetComponent<UiLayout>();
-    return layout && !_ignoresLayout ? layout->CellOf(*this, above->rect()) : above->rect();
+    if (_reachesWindow) {
+        const Rect screen = screenRect();
+        const Rect window = windowRect();
+        outer = Rect::Between(outer.min() + window.min() - screen.min(), outer.max() + window.max() - screen.max());
+    }
+    return outer;
 }
 
 /// Under a layout, a change to one rectangle moves its siblings too.

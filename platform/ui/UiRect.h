@@ -1,7 +1,9 @@
 #pragma once
 
 // UI is laid out in units: the screen is 720 high, and (0, 0) is its bottom left. World positions of UI objects are
-// in those units. Every UI object has a rectangle, which hangs from anchors in its parent's:
+// in those units. A window narrower than 4:3 shows a screen of that shape, as wide as the window, between bars above
+// and below; only a rectangle that reaches the window covers them, as a sky or a veil does. Every UI object has a
+// rectangle, which hangs from anchors in its parent's:
 //
 //     - name: Close
 //       at: [-64, -64]                                    # From the anchor to the pivot.
@@ -35,14 +37,21 @@ struct UiAnchors {
 class UiRect final : public Component, private TransformAnchor {
 public:
     static constexpr float kScreenHeight = 720.f;
+    /// The narrowest that screens are made for: 4:3.
+    static constexpr float kNarrowestWidth = 960.f;
 
     ~UiRect() override;
 
     static void Describe(Fields<UiRect>& fields);
 
-    /// The screen, in units.
+    /// The screen, in units: 720 high and at least 960 wide.
     static Rect screenRect();
+    /// All of the window, in units, which takes in the bars of one narrower than the screen.
+    static Rect windowRect();
     static float pixelsPerUnit();
+    /// Between the window's pixels and the screen's units, each from its own bottom left.
+    static Vector2 UnitsToPixels(const Vector2& units);
+    static Vector2 PixelsToUnits(const Vector2& pixels);
 
     /// In its own frame, where the pivot is at (0, 0).
     Rect rect() const;
@@ -74,6 +83,10 @@ public:
     /// Whether a `UiLayout` on the parent leaves it out.
     bool ignoresLayout() const { return _ignoresLayout; }
 
+    /// Whether its anchors reach past the screen to the window's edges, over the bars. Its parent must span the screen.
+    bool reachesWindow() const { return _reachesWindow; }
+    void SetReachesWindow(bool reaches);
+
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> worldCorners() const;
 
@@ -101,6 +114,7 @@ private:
     Vector2 _size;
     Vector2 _pivot{0.5f};
     bool _ignoresLayout = false;
+    bool _reachesWindow = false;
 };
 
 }  // namespace Platform

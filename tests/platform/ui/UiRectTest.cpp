@@ -26,6 +26,43 @@ TEST_F(UiPlacement, HangsFromItsAnchorsAtOnceAndFollowsTheScreen) {
     EXPECT_EQ(BoundsOf("Corner"), (Rect{2205.f, 960.f, 150.f, 75.f}));
 }
 
+// Below 4:3 the screen keeps that shape, as wide as the window, between bars of whole pixels; a touch comes back
+// through the same transform. Each row resizes the window that the one before left.
+TEST_F(UiPlacement, ANarrowWindowShowsTheScreenBetweenBarsAndTakesTouchesThroughThem) {
+    Spawn(R"(
+        children:
+          - {name: Corner, at: [-10, -10], UiRect: {_anchors: TopRight, _pivot: 1, _size: [100, 50]}}
+          - {name: Band, UiRect: {_anchors: Fill}}
+          - {name: Sky, UiRect: {_anchors: Fill, _reachesWindow: true}})");
+    const struct {
+        Vector2Int window;
+        Rect corner;
+        Rect band;
+    } cases[] = {
+        {{1280, 720}, {1170.f, 660.f, 100.f, 50.f}, {0.f, 0.f, 1280.f, 720.f}},
+        {{720, 1280}, {637.5f, 865.f, 75.f, 37.5f}, {0.f, 370.f, 720.f, 540.f}},
+        {{1440, 1440}, {1275.f, 1170.f, 150.f, 75.f}, {0.f, 180.f, 1440.f, 1080.f}},
+        {{1024, 768}, {906.6667f, 704.f, 106.6667f, 53.3333f}, {0.f, 0.f, 1024.f, 768.f}},
+        {{2560, 1080}, {2395.f, 990.f, 150.f, 75.f}, {0.f, 0.f, 2560.f, 1080.f}},
+    };
+    const auto near = [](const Rect& seen, const Rect& expected) {
+        return std::abs(seen.x - expected.x) < 1e-3f && std::abs(seen.y - expected.y) < 1e-3f &&
+               std::abs(seen.width - expected.width) < 1e-3f && std::abs(seen.height - expected.height) < 1e-3f;
+    };
+    for (const auto& [window, corner, band] : cases) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetSize(window);
+        RunFrames();
+        EXPECT_PRED2(near, BoundsOf("Corner"), corner);
+        EXPECT_PRED2(near, BoundsOf("Band"), band);
+        EXPECT_PRED2(near, BoundsOf("Sky"), (Rect{0.f, 0.f, float(window.x), float(window.y)}));
+        const UiRect& rect = *World::FindNamed("Corner")->GetComponent<UiRect>();
+        EXPECT_TRUE(rect.ContainsPixel(corner.center()));
+        EXPECT_FALSE(rect.ContainsPixel(corner.center() + Vector2{0.f, corner.height}));
+        EXPECT_LT(Distance(rect.LocalToPixel(rect.PixelToLocal({3.f, 5.f})), Vector2{3.f, 5.f}), 1e-3f);
+    }
+}
+
 TEST_F(UiPlacement, ARowSharesWhatIsLeftAndClosesUpWhenAChildGoes) {
     Spawn(R"(
         UiRect: {_anchors: BottomLeft, _pivot: 0, _size: [500, 100]}

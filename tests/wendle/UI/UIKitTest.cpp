@@ -37,6 +37,19 @@ TEST_F(UIKit, TheSafeAreaIsFollowedOnTheAxesAndAtTheTimesAskedFor) {
     EXPECT_EQ(always->size(), Vector2(1280.f, 720.f));
 }
 
+// In a window narrower than the screen, a notch in the bar above takes nothing; one at the side takes its share.
+TEST_F(UIKit, TheSafeAreaOfANarrowWindowIsTakenInTheScreensUnits) {
+    Screen::SetSize({720, 1280});
+    Screen::SetSafeArea({48.f, 0.f, 624.f, 1180.f});
+    const Ref<UiRect> safe = Spawn("use: UI/SafeArea")->GetComponent<UiRect>();
+    RunFrames();
+    EXPECT_FLOAT_EQ(safe->anchors().min.x, 48.f / 720.f);
+    EXPECT_FLOAT_EQ(safe->anchors().max.x, 1.f - 48.f / 720.f);
+    EXPECT_FLOAT_EQ(safe->anchors().min.y, 0.f);
+    EXPECT_FLOAT_EQ(safe->anchors().max.y, 1.f);
+    EXPECT_EQ(safe->size(), Vector2(832.f, 720.f));
+}
+
 TEST_F(UIKit, ARectangleIsSizedAndMeasuredWhateverItsAnchorsAndScale) {
     UiRect& rect = *Spawn("{at: [5, 5], scale: 2, UiRect: {_size: 10}}")->GetComponent<UiRect>();
     ExtensionsUiRect::StretchByParent(rect);

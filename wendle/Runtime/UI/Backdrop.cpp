@@ -13,7 +13,9 @@ using namespace Platform;
 Tween Backdrop::SpawnBehind(const SceneObject& front, float duration, Callback<> close) {
     _objBG = SceneObject::Create(front.name() + " Background", front.transform()->parent());
     _objBG->transform()->SetSiblingIndex(front.transform()->siblingIndex());
-    ExtensionsUiRect::StretchByParent(*_objBG->AddComponent<UiRect>());
+    const Ref<UiRect> rect = _objBG->AddComponent<UiRect>();
+    ExtensionsUiRect::StretchByParent(*rect);
+    rect->SetReachesWindow(true);
 
     const Ref<Image> image = _objBG->AddComponent<Image>();
     image->SetColor(_color);

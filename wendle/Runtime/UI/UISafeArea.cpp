@@ -37,22 +37,29 @@ void UISafeArea::OnFrame() {
     }
 }
 
+// The safe area is in the window's pixels, and a window narrower than the screen has bars that a notch may fall in:
+// there the screen is safe to its edge.
 void UISafeArea::ApplySafeArea(Rect area) {
     _lastSafeArea = area;
     const Vector2 screen{Screen::size()};
-    if (!_conformX) {
-        area.x = 0.f;
-        area.width = screen.x;
-    }
-    if (!_conformY) {
-        area.y = 0.f;
-        area.height = screen.y;
-    }
     if (screen.x <= 0.f || screen.y <= 0.f) {
         return;
     }
-    const UiAnchors anchors{area.min() / screen, area.max() / screen};
-    if (anchors.min.x >= 0.f && anchors.min.y >= 0.f && anchors.max.x >= 0.f && anchors.max.y >= 0.f) {
+    const Rect units = UiRect::screenRect();
+    const auto fraction = [&](const Vector2& pixel) {
+        const Vector2 share = (UiRect::PixelsToUnits(pixel) - units.min()) / units.size();
+        return Vector2{Clamp01(share.x), Clamp01(share.y)};
+    };
+    UiAnchors anchors{fraction(area.min()), fraction(area.max())};
+    if (!_conformX) {
+        anchors.min.x = 0.f;
+        anchors.max.x = 1.f;
+    }
+    if (!_conformY) {
+        anchors.min.y = 0.f;
+        anchors.max.y = 1.f;
+    }
+    if (anchors.min.x <= anchors.max.x && anchors.min.y <= anchors.max.y) {
         uiRect()->SetAnchors(anchors);
     }
 }
