@@ -1,6 +1,7 @@
 #include "platform/render/Overlay.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
@@ -146,8 +147,10 @@ void Overlay::NoteCover(const Panel& panel) {
     if (!isUpright || panel.stroke > 0.f || panel.fill.amount < 1.f) {
         return;
     }
-    // The smoothing of a hard edge reaches no pixel's middle.
-    const float inset = std::max(panel.radius, 0.f) + panel.softness / 2.f;
+    // The largest rectangle inside the round corners, whose own corners touch their arcs. The smoothing of a hard
+    // edge reaches no pixel's middle.
+    const float radius = std::min(std::max(panel.radius, 0.f), std::min(panel.rect.width, panel.rect.height) / 2.f);
+    const float inset = radius * (1.f - std::numbers::sqrt2_v<float> / 2.f) + panel.softness / 2.f;
     const Vector2 corners[2]{Vector2{_transform * Vector4{panel.rect.min() + inset, 0.f, 1.f}},
                              Vector2{_transform * Vector4{panel.rect.max() - inset, 0.f, 1.f}}};
     Rect area = Rect::Between({std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[1].y)},

@@ -97,12 +97,15 @@ public:
     /// for nothing.
     float CoverOver(const Rect& area) const;
 
-private:
     struct Cover {
         Rect area;  ///< Where it is solid: inside its round corners and soft edges, and inside the clip.
         float opacity = 0.f;
     };
 
+    /// What each plain upright panel drawn so far hides, in the order drawn.
+    const std::vector<Cover>& covers() const { return _covers; }
+
+private:
     class Polygon;
 
     void NoteCover(const Panel& panel);

@@ -1,6 +1,9 @@
 #include "platform/ui/Label.h"
 
+#include <limits>
+
 #include "platform/fields/Fields.h"
+#include "platform/render/Font.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/UiRect.h"
 
@@ -37,6 +40,22 @@ void Label::Draw(Overlay& overlay, const Rect& rect, const Color& tint) const {
                       .outlineColor = _outlineColor,
                       .outlineWidth = _outline * layout.size(),
                       .shadowOffset = {0.f, -_shadow * layout.size()}});
+}
+
+Rect Label::InkIn(const Rect& rect) const {
+    const TextLayout& layout = LaidOutIn(rect.size());
+    // A letter's picture reaches past its ink, to hold the distances that outlines are drawn from.
+    const float reach = Font::kReach * layout.size();
+    if (layout.letters().empty()) {
+        return {};
+    }
+    Vector2 low{std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest()};
+    for (const TextLayout::Letter& letter : layout.letters()) {
+        low = {std::min(low.x, letter.quad.x + reach), std::min(low.y, letter.quad.y + reach)};
+        high = {std::max(high.x, letter.quad.max().x - reach), std::max(high.y, letter.quad.max().y - reach)};
+    }
+    return Rect::Between(rect.min() + low, rect.min() + high);
 }
 
 const TextLayout& Label::LaidOutIn(const Vector2& box) const {

@@ -21,6 +21,10 @@ public:
 
     void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
 
+    /// The box that its letters cover when it is drawn in `rect`, in the same frame, leaving out their outline. Empty
+    /// when no letter has ink.
+    Rect InkIn(const Rect& rect) const;
+
 private:
     const TextLayout& LaidOutIn(const Vector2& box) const;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "platform/math/Vector.h"
+#include "platform/math/Rect.h"
 
 namespace Platform {
 
@@ -24,6 +24,11 @@ struct UiHit {
     bool isInteractable = false;  ///< False under a group that is not.
 };
 
+struct ShownLabel {
+    Ref<Label> label;
+    Rect pixels;  ///< What its letters cover and nothing hides.
+};
+
 class Ui {
 public:
     /// The topmost target at a point of the screen.
@@ -31,6 +36,11 @@ public:
 
     /// From the bottom up, the labels that show some text, even if something else is drawn over them.
     static std::vector<Ref<Label>> VisibleLabels();
+
+    /// From the bottom up, the labels whose letters a person could see, each with the box around the part that shows:
+    /// clips and the solid plain panels drawn over a label hide it, but the window's edge does not, so that a label
+    /// that runs off it is found.
+    static std::vector<ShownLabel> ShownLabels();
 
     // For the engine.
 

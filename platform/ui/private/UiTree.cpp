@@ -97,10 +97,11 @@ void UiTree::SortRoots() {
     });
 }
 
-void UiTree::Visit(const Visitor& visitor) {
+void UiTree::Visit(const Visitor& visitor, const std::optional<Rect>& outermost) {
     Refresh();
+    const Rect clip = outermost.value_or(Rect::Between({}, Vector2{_screenSize}));
     for (const UiRect* root : _roots) {
-        VisitFrom(*root, {.clip = Rect::Between({}, Vector2{_screenSize})}, visitor);
+        VisitFrom(*root, {.clip = clip}, visitor);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     /// Catches up with changes to the hierarchy and to the size of the screen.
     void Refresh();
 
-    /// Every enabled graphic, from the bottom up. The visitor must leave the hierarchy alone.
-    void Visit(const Visitor& visitor);
+    /// Every enabled graphic, from the bottom up. The visitor must leave the hierarchy alone. The clip starts as
+    /// `outermost`, in pixels, or else as the window.
+    void Visit(const Visitor& visitor, const std::optional<Rect>& outermost = std::nullopt);
 
 private:
     void SortRoots();

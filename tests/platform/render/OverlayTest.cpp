@@ -51,6 +51,15 @@ TEST(OverlayCover, OnlyAPlainUprightPanelOverAllOfTheAreaHidesIt) {
     }
 }
 
+// The corners of the largest rectangle inside a pill touch its arcs: 10 (1 - 1/sqrt 2) = 2.93 in from each side.
+TEST(OverlayCover, ARoundPanelHidesWhatLiesInsideItsArcs) {
+    Overlay overlay;
+    overlay.Draw({.rect = {0.f, 0.f, 100.f, 20.f}, .color = Color{1.f, 1.f, 1.f}, .radius = 10.f});
+    EXPECT_FLOAT_EQ(overlay.CoverOver({3.f, 3.f, 94.f, 14.f}), 1.f);
+    EXPECT_FLOAT_EQ(overlay.CoverOver({2.5f, 3.f, 94.f, 14.f}), 0.f);
+    EXPECT_FLOAT_EQ(overlay.CoverOver({3.f, 2.5f, 94.f, 14.f}), 0.f);
+}
+
 TEST(OverlayCover, IsForgottenWhenCleared) {
     Overlay overlay;
     overlay.Draw({.rect = {0.f, 0.f, 10.f, 10.f}, .color = Color{1.f, 1.f, 1.f}});
