@@ -58,9 +58,14 @@ Rect Label::InkIn(const Rect& rect) const {
     return Rect::Between(rect.min() + low, rect.min() + high);
 }
 
+TextFormat Label::format() const {
+    return {.size = _fontSize, .alignment = _alignment, .wraps = _wraps, .shrinksToFit = _shrinksToFit};
+}
+
 const TextLayout& Label::LaidOutIn(const Vector2& box) const {
-    _layout.Set(_text, {.size = _fontSize, .alignment = _alignment, .wraps = _wraps, .shrinksToFit = _shrinksToFit},
-                box);
+    TextFormat capped = format();
+    capped.size = std::min(capped.size, _largestSize);
+    _layout.Set(_text, capped, box);
     return _layout;
 }
 

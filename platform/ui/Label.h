@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ public:
 
     void SetFontSize(float size) { _fontSize = size; }
 
+    /// How it is set when nothing caps its size.
+    TextFormat format() const;
+    /// Keeps it at this size or below, whatever its font size. `SharedTextSize` uses this.
+    void SetLargestSize(float size) { _largestSize = size; }
+
     void Draw(Overlay& overlay, const Rect& rect, const Color& tint) const override;
 
     /// The box that its letters cover when it is drawn in `rect`, in the same frame, leaving out their outline. Empty
@@ -37,6 +43,7 @@ private:
     float _shadow = 0.f;   ///< The outline is drawn again this fraction of the font size further down.
     Color _outlineColor{0.f, 0.f, 0.f};
     Color _plate{0.f, 0.f, 0.f, 0.f};  ///< Of a lozenge behind the text, as wide as the text needs.
+    float _largestSize = std::numeric_limits<float>::max();
     mutable TextLayout _layout;
 };
 

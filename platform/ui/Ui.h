@@ -6,6 +6,7 @@
 //   `RowLayout`, `GridLayout`              place the children
 //   `ScrollView`, `ScrollGrid`             lists
 //   `UiGroup`, `UiClip`, `Canvas`          fade, clip and layer everything below
+//   `SharedTextSize`                       one size for the labels of one name, as in a row of tiles
 // `Pointer.h` has the events for controls of one's own.
 
 #include <vector>
