@@ -1,5 +1,6 @@
 #include "platform/ui/Ui.h"
 
+#include "platform/device/Screen.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRect.h"
@@ -56,6 +57,15 @@ void DrawOne(Overlay& overlay, const Graphic& graphic, const UiRect& rect, const
     overlay.PushClip(state.clip);
     graphic.Draw(overlay, rect.rect(), state.tint);
     overlay.PopClip();
+}
+
+/// A cover that reaches the window's edge hides what lies past it too, which the edge would hide anyway.
+Rect ReachingPastTheWindow(const Rect& cover) {
+    const Vector2 window{Screen::size()};
+    const Vector2 low{cover.x <= 0.f ? kEverywhere.x : cover.x, cover.y <= 0.f ? kEverywhere.y : cover.y};
+    const Vector2 high{cover.max().x >= window.x ? kEverywhere.max().x : cover.max().x,
+                       cover.max().y >= window.y ? kEverywhere.max().y : cover.max().y};
+    return Rect::Between(low, high);
 }
 
 /// The upright box in pixels around a rectangle in a UI object's own frame.
@@ -122,7 +132,7 @@ std::vector<ShownLabel> Ui::ShownLabels() {
         const std::vector<Overlay::Cover>& covers = overlay.covers();
         for (size_t index = each.coversBefore; index < covers.size(); ++index) {
             if (covers[index].opacity >= kHiding && !each.shown.pixels.isEmpty()) {
-                each.shown.pixels = Uncovered(each.shown.pixels, covers[index].area);
+                each.shown.pixels = Uncovered(each.shown.pixels, ReachingPastTheWindow(covers[index].area));
             }
         }
         if (!each.shown.pixels.isEmpty()) {

@@ -40,7 +40,7 @@ public:
 
     /// From the bottom up, the labels whose letters a person could see, each with the box around the part that shows:
     /// clips and the solid plain panels drawn over a label hide it, but the window's edge does not, so that a label
-    /// that runs off it is found.
+    /// that runs off it is found. A panel that reaches the window's edge hides what lies past it as well.
     static std::vector<ShownLabel> ShownLabels();
 
     // For the engine.

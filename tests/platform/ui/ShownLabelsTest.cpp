@@ -55,6 +55,10 @@ TEST_F(ShownLabels, AreWhatIsLeftOfTheirLettersAfterWhatHidesThem) {
          Rect{610.f, whole.y, 60.f, whole.height}},
         {"a move past the window's edge", "at: [700, 0]\nUiRect: {_anchors: Fill}\nchildren: [" + word + "]",
          Rect{whole.x + 700.f, whole.y, whole.width, whole.height}},
+        {"a move past the edge of a solid backing over all of the window",
+         "children: [{at: [700, 0], UiRect: {_anchors: Fill}, children: [" + word +
+             "]}, {UiRect: {_anchors: Fill}, Image: {}}]",
+         std::nullopt},
     };
     for (const auto& each : cases) {
         const Ref<SceneObject> root = Spawn(each.yaml);
