@@ -1,5 +1,6 @@
 // Commands that read and touch the screen.
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -52,10 +53,16 @@ Data ToData(const std::vector<ShownLabel>& shown) {
     return labels;
 }
 
+/// Its first line, cut short, and where it is.
 std::string Describe(const ShownLabel& shown) {
+    constexpr size_t kLongest = 40;
+    std::string text = TextLayout::WithoutTags(shown.label->text());
+    if (const size_t end = std::min(text.find('\n'), kLongest); end < text.size()) {
+        text = text.substr(0, end) + "...";
+    }
     const Rect& box = shown.pixels;
-    return fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] ({})", TextLayout::WithoutTags(shown.label->text()),
-                       box.x, box.y, box.width, box.height, shown.label->sceneObject()->Path());
+    return fmt::format("\"{}\" at [{:.0f}, {:.0f}, {:.0f}, {:.0f}] ({})", text, box.x, box.y, box.width, box.height,
+                       shown.label->sceneObject()->Path());
 }
 
 /// Each label that a person could see, with the box that its letters cover in pixels, past the window's edge if they
