@@ -3,7 +3,10 @@
 #include "platform/assets/Assets.h"
 #include "platform/assets/SceneLoad.h"
 #include "platform/core/Clock.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
 #include "tests/support/UiTest.h"
@@ -71,6 +74,20 @@ TEST_F(Views, PlaysItsTransitionForwardsToOpenAndBackwardsToClose) {
     RunSeconds(0.8);
     EXPECT_THAT(events, ElementsAre("opened", "close", "closed"));
     EXPECT_EQ(ViewContainer::instance()->transform()->childCount(), 0);
+}
+
+// The screen keeps to a 4:3 band of a portrait window, but the veil behind a view dims the bars too and takes the
+// fingers that land on them.
+TEST_F(Views, TheVeilBehindOneCoversAllOfANarrowWindow) {
+    Screen::SetSize({720, 1280});
+    Assets::AddText("Veiled", "{use: Plain, View: {_extras: [{type: ViewExtraBackground}]}}");
+    const Ref<View> view = Push("Veiled");
+    RunSeconds(0.5);
+    const Ref<SceneObject> veil = view->transform()->parent()->sceneObject()->FindChild("Veiled Background");
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->GetComponent<UiRect>()->pixelBounds(), (Rect{0.f, 0.f, 720.f, 1280.f}));
+    EXPECT_EQ(view->GetComponent<UiRect>()->pixelBounds(), (Rect{0.f, 370.f, 720.f, 540.f}));
+    EXPECT_EQ(Ui::HitTest({10.f, 10.f}).target->sceneObject(), veil);
 }
 
 TEST_F(Views, WithoutDurationsItOpensAndClosesInOneStep) {
