@@ -28,6 +28,10 @@ public:
 
     double frameSeconds() const { return 1. / _framesPerSecond; }
 
+    /// Seconds by which what the autoplayer acts on trails the game, as a person's sight does.
+    double reaction() const { return _reaction; }
+    void SetReaction(double seconds) { _reaction = seconds; }
+
     /// For the tool's own choices. The game's random numbers are not touched.
     Platform::RandomGenerator& random() { return _random; }
 
@@ -48,6 +52,7 @@ private:
     std::optional<Platform::Engine> _engine;
     std::optional<Platform::OffscreenDisplay> _display;
     int _framesPerSecond;
+    double _reaction = 0.;
     Platform::RandomGenerator _random;
 };
 

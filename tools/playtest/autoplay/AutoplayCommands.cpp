@@ -13,6 +13,8 @@ namespace {
 
 using namespace Platform;
 
+constexpr float kLongestReaction = 2.f;  ///< Seconds. Slower than anyone, and the pictures kept would pile up.
+
 /// Follows one route from a file, in whatever scene is open.
 class RouteStrategy final : public Strategy {
 public:
@@ -63,6 +65,14 @@ void Autoplay(Playthrough& game, Strategy& strategy, float seconds, const std::s
 const Command kAutoplay("autoplay", [](Playthrough& game, const Arguments& arguments, Data& reply) {
     const std::unique_ptr<Strategy> strategy = Strategy::ForScene(World::activeScene().name, game);
     Autoplay(game, *strategy, arguments.Number(0), arguments.count() > 1 ? arguments.Text(1) : "", reply);
+});
+
+const Command kReaction("reaction", [](Playthrough& game, const Arguments& arguments, Data&) {
+    const float seconds = arguments.Number(0);
+    if (!(seconds >= 0.f && seconds <= kLongestReaction)) {
+        throw std::runtime_error(fmt::format("a reaction is from 0 to {} seconds, not {}", kLongestReaction, seconds));
+    }
+    game.SetReaction(seconds);
 });
 
 const Command kFollow("follow", [](Playthrough& game, const Arguments& arguments, Data& reply) {

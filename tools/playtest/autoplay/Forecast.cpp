@@ -2,14 +2,10 @@
 
 #include "game/Scripts/Logic/Character/Character.h"
 #include "game/Scripts/Logic/Character/CharacterKC.h"
-#include "game/Scripts/Logic/Character/Ladder.h"
-#include "game/Scripts/Logic/Props/PlatformFade.h"
-#include "game/Scripts/Logic/Props/PlatformKill.h"
 #include "platform/core/Clock.h"
 #include "platform/motor/Motor.h"
 #include "platform/motor/Mover.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
 
 namespace Playtest {
 
@@ -34,11 +30,12 @@ constexpr float kStickSpeed = 5.f;             ///< Downward, so that a walk fol
 
 Forecast::Drift Forecast::DriftOf(const Component& carried) const {
     const Ref<Mover> mover = carried.GetComponentInParent<Mover>();
-    if (!mover) {
+    const Sight::Thing* seen = mover ? _sight.CarrierOf(*mover->transform()) : nullptr;
+    if (!seen) {
         return {};
     }
-    const Pose& before = mover->pose().previous();
-    const Pose& now = mover->pose().current();
+    const Pose& before = seen->stepBefore;
+    const Pose& now = seen->step;
     const Quaternion turn = now.rotation * Inverse(before.rotation);
     const Vector3 spin = Vector3{turn.x, turn.y, turn.z} * std::copysign(2.f / kStep, turn.w);
     return {now.position, (now.position - before.position) / kStep, spin, _timetable.LastRound(*mover)};
@@ -59,8 +56,13 @@ Vector3 Forecast::Drift::Carry(const Vector3& point, float from, float to) const
     return isStill() ? point : PivotAt(to) + TurnIn(to - from) * (point - PivotAt(from));
 }
 
-Forecast::Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable)
+float Forecast::SightRadius(Game::Character& character) {
+    return character.controller()->stableMoveSpeedMax() * kSpeedShare * kSightSeconds;
+}
+
+Forecast::Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight)
     : _timetable(timetable),
+      _sight(sight),
       _momentum(momentum),
       _radius(character.motor()->capsuleRadius()),
       _height(character.motor()->capsuleHeight()),
@@ -71,17 +73,11 @@ Forecast::Forecast(Game::Character& character, const Momentum& momentum, const T
     const Collider* underfoot = motor.grounding().isStable ? motor.grounding().collider.get() : nullptr;
     _start = {.position = motor.transientPosition(), .rise = underfoot ? 0.f : motor.baseVelocity().y};
 
-    for (const Collider* collider : Physics::OverlapSphere(_start.position, _speed * kSightSeconds)) {
-        const bool isCharacterOrDebris =
-            collider->body() && collider->body()->driver() != Body::Driver::Mover && !collider->body()->isKinematic();
-        const Ref<Game::PlatformFade> fading = collider->GetComponentInParent<Game::PlatformFade>();
-        const bool isAboutToGo = fading && !fading->isSolid() && collider != underfoot;
-        if (collider->GetComponentInParent<Game::PlatformKill>()) {
-            _obstacles.push_back({collider, Obstacle::Kind::Deadly, DriftOf(*collider)});
-        } else if (!collider->isTrigger() && !isCharacterOrDebris && !isAboutToGo) {
-            const bool isLadder = static_cast<bool>(collider->GetComponent<Game::Ladder>());
+    for (const Sight::Glimpse& glimpse : _sight.glimpses()) {
+        const Collider* collider = glimpse.collider.get();
+        if (collider && (glimpse.kind == Obstacle::Kind::Deadly || !glimpse.isFading || collider == underfoot)) {
             _obstacles.push_back(
-                {collider, isLadder ? Obstacle::Kind::Ladder : Obstacle::Kind::Solid, DriftOf(*collider)});
+                {collider, glimpse.kind, DriftOf(*collider), _sight.SeenToLive(*collider->transform())});
         }
     }
     for (const Obstacle& obstacle : _obstacles) {
@@ -91,7 +87,7 @@ Forecast::Forecast(Game::Character& character, const Momentum& momentum, const T
 
 Forecast::Outcome Forecast::Of(const Move& move) const {
     const Drift goalDrift = move.goal.anchor ? DriftOf(*move.goal.anchor) : Drift{};
-    const Vector3 goalNow = move.goal.point();
+    const Vector3 goalNow = move.goal.point(_sight);
     const float floor = std::fmin(_start.position.y, goalNow.y) - kDeepestDrop;
     const float jumpAt = move.jumpAt + _momentum.latency;
 
@@ -153,7 +149,7 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
         return {};
     }
     const Ref<Transform> ground = figure.ground->collider->transform();
-    const Vector3 landingNow = figure.ground->drift.Carry(figure.position, end, 0.f);
+    const Vector3 landingNow = figure.ground->toLive.Apply(figure.ground->drift.Carry(figure.position, end, 0.f));
     outcome.survives = true;
     outcome.gain = Distance(_start.position, goalNow) - Distance(figure.position, goal);
     outcome.landing = {ground->InverseTransformDirection(landingNow - ground->position()), ground};
@@ -165,12 +161,17 @@ void Forecast::Collide(Figure& figure, float time) const {
     figure.ground = nullptr;
     for (const Obstacle& obstacle : _obstacles) {
         // The obstacle stays where it is now, and the figure is carried back to meet it.
-        const Capsule capsule{obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f),
-                              obstacle.drift.Carry(figure.position + kUp * (_height - _radius), time, 0.f), _radius};
+        // It is asked where it is now, about the place where it was seen.
+        const Sight::Shift& toLive = obstacle.toLive;
+        const Capsule capsule{
+            toLive.Apply(obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f)),
+            toLive.Apply(obstacle.drift.Carry(figure.position + kUp * (_height - _radius), time, 0.f)), _radius};
         if (!capsule.Grown(kDeadlyMargin).bounds().Overlaps(obstacle.collider->bounds())) {
             continue;
         }
-        const Separation apart = obstacle.collider->shape().SeparationFrom(capsule);
+        Separation apart = obstacle.collider->shape().SeparationFrom(capsule);
+        apart.point = toLive.Undo(apart.point);
+        apart.normal = toLive.TurnBack(apart.normal);
         const Vector3 normal = obstacle.drift.TurnIn(time) * apart.normal;
         if (obstacle.kind == Obstacle::Kind::Deadly) {
             // The margin grows with time, so that there is always a way out from right beside the thing.
@@ -185,7 +186,8 @@ void Forecast::Collide(Figure& figure, float time) const {
             continue;
         }
         // A character that stands on an edge is held by it, however far over it is.
-        const Vector3 face = obstacle.collider->shape().SurfaceNormal(apart.point, apart.normal, kUp);
+        const Vector3 face = toLive.TurnBack(obstacle.collider->shape().SurfaceNormal(
+            toLive.Apply(apart.point), toLive.Turn(apart.normal), toLive.Turn(kUp)));
         const bool isHeldByEdge = &obstacle == _start.ground && face.y > kLeastGroundUp && figure.rise <= 0.f &&
                                   normal.y > kLeastHoldingUp && time <= kHoldSeconds;
         if (normal.y > kLeastGroundUp || isHeldByEdge) {

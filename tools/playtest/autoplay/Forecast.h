@@ -4,11 +4,8 @@
 
 #include "platform/physics/ConvexShape.h"
 #include "tools/playtest/autoplay/Goal.h"
+#include "tools/playtest/autoplay/Sight.h"
 #include "tools/playtest/autoplay/Timetable.h"
-
-namespace Platform {
-class Collider;
-}
 
 namespace Game {
 class Character;
@@ -17,8 +14,8 @@ class Character;
 namespace Playtest {
 
 /// The autoplayer's mind's eye: what would come of a move, judged from a rough copy of the character and of what is
-/// around it. Moving things are taken to keep to their timetable, or else their speed, and the copy is a little slow,
-/// so that a move has some to spare.
+/// around it as `Sight` saw it. Moving things are taken to keep to their timetable, or else their speed, from where
+/// they were seen, and the copy is a little slow, so that a move has some to spare.
 class Forecast {
 public:
     static constexpr float kNever = 1e6f;
@@ -47,9 +44,12 @@ public:
         float secondsOffGround = 0.f;  ///< So much of the time for a late jump is spent already.
     };
 
-    Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable);
+    Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight);
 
     Outcome Of(const Move& move) const;
+
+    /// How far around the character things are taken into account.
+    static float SightRadius(Game::Character& character);
 
 private:
     /// Steady turning about a pivot that moves.
@@ -68,11 +68,12 @@ private:
     };
 
     struct Obstacle {
-        enum class Kind { Solid, Deadly, Ladder };
+        using Kind = Sight::Kind;
 
         const Platform::Collider* collider;
         Kind kind;
         Drift drift;
+        Sight::Shift toLive;  ///< Its collider is where it is, not where it was seen.
     };
 
     struct Figure {
@@ -88,6 +89,7 @@ private:
     void Collide(Figure& figure, float time) const;
 
     const Timetable& _timetable;
+    const Sight& _sight;
     std::vector<Obstacle> _obstacles;
     Momentum _momentum;
     Figure _start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Transform.h"
+#include "tools/playtest/autoplay/Sight.h"
 
 namespace Playtest {
 
@@ -10,7 +11,10 @@ struct Goal {
     Platform::Ref<Platform::Transform> anchor;  ///< For ground that moves.
     float reach = 0.5f;                         ///< How near counts as there, on the level.
 
-    Platform::Vector3 point() const { return anchor ? anchor->position() + anchor->rotation() * offset : offset; }
+    /// Where it was seen.
+    Platform::Vector3 point(const Sight& sight) const {
+        return anchor ? sight.Seen(*anchor, anchor->position() + anchor->rotation() * offset) : offset;
+    }
 };
 
 inline Platform::Vector3 Level(const Platform::Vector3& vector) {

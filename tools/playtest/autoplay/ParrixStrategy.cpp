@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "tools/playtest/autoplay/Memory.h"
 #include "tools/playtest/autoplay/Strategy.h"
 
 namespace Playtest {
@@ -19,9 +20,17 @@ constexpr float kHitDistance = 0.85f;  ///< From the chest to the middle of a ba
 constexpr int kFramesBetweenAnswers = 20;
 
 /// Stands its ground and blocks, never dashing. It aims each press at the middle of the reach, and misses by a little.
+/// It sees the ball a reaction time late, and reckons where that ball has got to since, as if it flew straight on.
 class ParrixStrategy final : public Strategy {
 public:
     using Strategy::Strategy;
+
+    void Notice() override {
+        const Transform* mine = Player::hasInstance() ? PlayerCharacter().transform().get() : nullptr;
+        _seen.Keep({.isComing = _ball->canMove && _ball->target() == mine,
+                    .position = _ball->transform()->position(),
+                    .speed = _ball->speed()});
+    }
 
     void AnswerScreens() override {
         if (Clock::frame() % kFramesBetweenAnswers == 0 && !hands.TapLabel("Tap to block!")) {
@@ -31,14 +40,16 @@ public:
 
     void Play() override {
         const Parrix_Player& sword = *PlayerCharacter().GetComponent<Parrix_Player>();
-        if (!_ball->canMove || _ball->target() != sword.transform()) {
+        const Ball* ball = _seen.Recall();
+        if (!ball || !ball->isComing) {
             _error = hands.random().Range(-kMostError, kMostError);
             return;
         }
-        const float distance = Distance(_ball->transform()->position(), sword.transform()->position() + kUp);
+        const float distance = Distance(ball->position, sword.transform()->position() + kUp);
         // The ball that is seen trails the one that kills by up to a step.
-        const float tooLate = kHitDistance + _ball->speed() * Clock::kPhysicsStep;
-        const float secondsToMiddle = (distance - (sword.atkRange + tooLate) / 2.f) / _ball->speed();
+        const float tooLate = kHitDistance + ball->speed * Clock::kPhysicsStep;
+        const auto sinceSeen = static_cast<float>(_seen.reaction());
+        const float secondsToMiddle = (distance - (sword.atkRange + tooLate) / 2.f) / ball->speed - sinceSeen;
         // A tap counts in the next frame, and the right moment lies half a frame further back on average.
         const float lead = 1.5f * Clock::unscaledDeltaTime();
         if (secondsToMiddle + _error <= lead && sword.clickTime <= 0.f) {
@@ -47,7 +58,14 @@ public:
     }
 
 private:
+    struct Ball {
+        bool isComing = false;  ///< At the player.
+        Vector3 position;
+        float speed = 0.f;
+    };
+
     Ref<Parrix_Ball> _ball = World::Find<Parrix_Ball>();
+    Memory<Ball> _seen{sight.reaction()};
     float _error = 0.f;  ///< Of the next press.
 };
 

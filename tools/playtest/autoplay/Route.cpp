@@ -104,14 +104,14 @@ void Route::AddWaypoints(Ref<Game::AIWaypoint> first) {
 bool Route::Follow(Runner& runner, Hands& hands) {
     const Motor& motor = *PlayerCharacter().motor();
     const Vector3 position = motor.transientPosition();
-    if (IsLost(position)) {
-        _index = NearestStop(position);
+    if (IsLost(position, runner.sight())) {
+        _index = NearestStop(position, runner.sight());
         runner.Forget();
     }
     _lastPosition = position;
     for (size_t ahead = _index; ahead < std::min(_index + kStopsLookedAhead, _stops.size() - 1); ++ahead) {
         const Goal& passed = _stops[ahead].goal;
-        if (motor.grounding().isStable && IsOnGoal(position, passed.point(), passed.reach)) {
+        if (motor.grounding().isStable && IsOnGoal(position, passed.point(runner.sight()), passed.reach)) {
             _index = ahead + 1;
         }
     }
@@ -125,18 +125,18 @@ bool Route::Follow(Runner& runner, Hands& hands) {
     return isThere && isLast;
 }
 
-bool Route::IsLost(const Vector3& position) const {
+bool Route::IsLost(const Vector3& position, const Sight& sight) const {
     if (!_lastPosition || Distance(position, *_lastPosition) > kTeleportDistance) {
         return true;
     }
     const Motor& motor = *PlayerCharacter().motor();
-    const float lowest = std::fmin(goal().point().y, _stops[_index - (_index > 0)].goal.point().y);
+    const float lowest = std::fmin(goal().point(sight).y, _stops[_index - (_index > 0)].goal.point(sight).y);
     return motor.grounding().isStable && motor.up().y > 0.999f && position.y < lowest - kLostBelow;
 }
 
-size_t Route::NearestStop(const Vector3& position) const {
+size_t Route::NearestStop(const Vector3& position, const Sight& sight) const {
     const auto effort = [&](const Stop& stop) {
-        const Vector3 way = stop.goal.point() - position;
+        const Vector3 way = stop.goal.point(sight) - position;
         return Length(Level(way)) + std::abs(way.y) * (way.y > 1.5f ? 20.f : 2.f);
     };
     return static_cast<size_t>(std::ranges::min_element(_stops, {}, effort) - _stops.begin());

@@ -39,8 +39,8 @@ private:
         float size = 0.f;  ///< 0 leaves the size as it is.
     };
 
-    bool IsLost(const Platform::Vector3& position) const;
-    size_t NearestStop(const Platform::Vector3& position) const;
+    bool IsLost(const Platform::Vector3& position, const Sight& sight) const;
+    size_t NearestStop(const Platform::Vector3& position, const Sight& sight) const;
     bool TakeSize(Hands& hands) const;
 
     std::vector<Stop> _stops;

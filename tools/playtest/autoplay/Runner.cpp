@@ -53,8 +53,8 @@ bool Runner::RunTo(const Goal& goal) {
     }
     if (Dot(Normalized(PlayerCharacter().controller()->gravity()), kUp) > -0.9999f) {
         // On a planet there is nothing to jump.
-        _hands.Steer(Normalized(ProjectOnPlane(goal.point() - position, motor.up())));
-        return Distance(position, goal.point()) <= goal.reach + 0.5f;
+        _hands.Steer(Normalized(ProjectOnPlane(goal.point(_sight) - position, motor.up())));
+        return Distance(position, goal.point(_sight)) <= goal.reach + 0.5f;
     }
 
     const bool isGrounded = motor.grounding().isStable;
@@ -63,21 +63,21 @@ bool Runner::RunTo(const Goal& goal) {
         _landing.reset();
     }
     if (_landing || Clock::time() - _groundedAt > Forecast::kLateJumpSeconds) {
-        SteerAt(_landing.value_or(goal).point());
+        SteerAt(_landing.value_or(goal).point(_sight));
         return false;
     }
 
     const Forecast forecast = Look();
     if (!ShakeLoose(forecast, goal)) {
         const Choice choice = Choose(forecast, goal);
-        SteerAt(choice.goesOn ? goal.point() : position);
+        SteerAt(choice.goesOn ? goal.point(_sight) : position);
         if (choice.jumpTo) {
             _hands.Jump();
             _jumpedAt = Clock::time();
             _landing = choice.jumpTo;
         }
     }
-    return isGrounded && IsOnGoal(position, goal.point(), goal.reach);
+    return isGrounded && IsOnGoal(position, goal.point(_sight), goal.reach);
 }
 
 void Runner::Stay() {
@@ -86,7 +86,7 @@ void Runner::Stay() {
 
 Forecast Runner::Look() const {
     const auto secondsOffGround = static_cast<float>(Clock::time() - _groundedAt);
-    return Forecast(PlayerCharacter(), {_hands.steering(), _hands.latency(), secondsOffGround}, _timetable);
+    return Forecast(PlayerCharacter(), {_hands.steering(), _hands.latency(), secondsOffGround}, _timetable, _sight);
 }
 
 Runner::Choice Runner::Choose(const Forecast& forecast, const Goal& goal) {
@@ -126,7 +126,7 @@ std::optional<Goal> Runner::Dodge(const Forecast& forecast) const {
 bool Runner::ShakeLoose(const Forecast& forecast, const Goal& goal) {
     const Vector3 position = PlayerCharacter().motor()->transientPosition();
     const bool isPushing = _hands.steering() != Vector3{};
-    if (Distance(position, _lingerPoint) > 0.4f || IsOnGoal(position, goal.point(), goal.reach)) {
+    if (Distance(position, _lingerPoint) > 0.4f || IsOnGoal(position, goal.point(_sight), goal.reach)) {
         _lingerPoint = position;
         _lingeringSince = Clock::time();
     } else if (Clock::time() - _lingeringSince > (isPushing ? kStuckSeconds : kStuckSecondsWhileWaiting)) {
@@ -137,7 +137,7 @@ bool Runner::ShakeLoose(const Forecast& forecast, const Goal& goal) {
         return false;
     }
     _lingeringSince = Clock::time();
-    SteerAt(_detour.point());
+    SteerAt(_detour.point(_sight));
     return true;
 }
 

@@ -11,7 +11,9 @@ namespace Playtest {
 /// ladder in its way, and waits for what moves. Finding the way round things is a `Route`'s job.
 class Runner {
 public:
-    explicit Runner(Hands& hands) : _hands(hands) {}
+    Runner(Hands& hands, const Sight& sight) : _hands(hands), _sight(sight) {}
+
+    const Sight& sight() const { return _sight; }
 
     /// One frame's worth. True while the character stands on the goal.
     bool RunTo(const Goal& goal);
@@ -20,7 +22,7 @@ public:
     void Stay();
 
     /// Every frame, whatever else it does: keeps an eye on what moves.
-    void Watch() { _timetable.Watch(); }
+    void Watch() { _timetable.Watch(_sight); }
 
     /// Drops what it was in the middle of, when the character has been put somewhere else.
     void Forget() { _landing.reset(); }
@@ -38,6 +40,7 @@ private:
     void SteerAt(const Platform::Vector3& point);
 
     Hands& _hands;
+    const Sight& _sight;
     Timetable _timetable;
     std::optional<Goal> _landing;  ///< Of the jump in progress.
     std::optional<double> _couldJumpSince;

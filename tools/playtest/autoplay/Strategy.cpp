@@ -37,6 +37,13 @@ std::unique_ptr<Strategy> Strategy::ForScene(const std::string& scene, Playthrou
 }
 
 void Strategy::BeforeFrame() {
+    sight.Look();
+    Notice();
+    if (!sight.hasSeen()) {
+        // Nothing has reached it yet.
+        hands.LetGo();
+        return;
+    }
     runner.Watch();
     const bool glances = Clock::frame() % kFramesBetweenGlances == 0;
     if (Clock::isHeld()) {

@@ -9,13 +9,14 @@ namespace Playtest {
 
 enum class Result { Playing, Won, Lost };
 
-/// How to play one mode. It may read the world, but acts only through `hands`, which `runner` uses too.
+/// How to play one mode. It reads the world only as `sight` saw it, or as its own `Memory` of what it reads saw it, a
+/// reaction time ago; it feels the player's character as it is. It acts only through `hands`, which `runner` uses too.
 /// Each is made anew for every `autoplay`, and announced by a `StrategyFor` at namespace scope:
 ///
 ///     const StrategyFor<RaceStrategy> kStrategy("MiniGame_ParkourRace");
 class Strategy {
 public:
-    explicit Strategy(Playthrough& game) : hands(game), runner(hands) {}
+    explicit Strategy(Playthrough& game) : hands(game), sight(game.reaction()), runner(hands, sight) {}
     virtual ~Strategy() = default;
 
     /// Throws when the scene has no strategy.
@@ -28,6 +29,9 @@ public:
     /// By the screen on top: won under a win screen, and lost under a lose or revive screen.
     virtual Result result() const;
 
+    /// Every frame, before anything else: takes the pictures of what the mode reads besides what `sight` sees.
+    virtual void Notice() {}
+
     /// Once a frame, while no ad or consent form is up: answers the mode's own offers and prompts.
     virtual void AnswerScreens() {}
 
@@ -35,6 +39,7 @@ public:
     virtual void Play() = 0;
 
     Hands hands;
+    Sight sight;
     Runner runner;
 
 protected:

@@ -1,10 +1,11 @@
 #include "tools/playtest/autoplay/Timetable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Clock.h"
 #include "platform/motor/Mover.h"
-#include "platform/scene/World.h"
+#include "tools/playtest/autoplay/Sight.h"
 
 namespace Playtest {
 
@@ -20,25 +21,28 @@ constexpr float kTolerance = 0.08f;
 
 }  // namespace
 
-void Timetable::Watch() {
-    const auto step = std::llround(Clock::time() / Clock::kPhysicsStep - Clock::physicsStepFraction());
+void Timetable::Watch(const Sight& sight) {
+    const int64_t step = sight.step();
     const int64_t before = std::exchange(_step, step);
     const bool surveys = before < 0 || step / kStepsBetweenSurveys != before / kStepsBetweenSurveys;
     std::erase_if(_tracks, [](const Track& track) { return !track.mover; });
     for (Track& track : _tracks) {
         const Vector3 last = track.positions.back();
+        // One that was out of sight, being switched off, stood still.
+        const Sight::Thing* thing = sight.CarrierOf(*track.mover->transform());
+        const Vector3 seen = thing && thing->transform == track.mover->transform() ? thing->step.position : last;
         for (int64_t missed = 1; missed <= step - before; ++missed) {
             const float share = static_cast<float>(missed) / static_cast<float>(step - before);
-            track.positions.push_back(Lerp(last, track.mover->position(), share));
+            track.positions.push_back(Lerp(last, seen, share));
         }
         if (surveys && track.period == 0) {
             track.period = FindPeriod(track.positions);
         }
     }
     if (surveys) {
-        for (const Ref<Mover>& mover : World::FindAll<Mover>()) {
-            if (std::ranges::find(_tracks, mover, &Track::mover) == _tracks.end()) {
-                _tracks.push_back({mover, {mover->position()}});
+        for (const Sight::Thing& thing : sight.things()) {
+            if (thing.mover && std::ranges::find(_tracks, thing.mover, &Track::mover) == _tracks.end()) {
+                _tracks.push_back({thing.mover, {thing.step.position}});
             }
         }
     }

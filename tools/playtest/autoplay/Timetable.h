@@ -12,14 +12,16 @@ class Mover;
 
 namespace Playtest {
 
+class Sight;
+
 /// Watches the platforms go to and fro, as a player does, and so learns where each will be.
 class Timetable {
 public:
-    /// Call it every frame.
-    void Watch();
+    /// Call it every frame, with what has been seen by then.
+    void Watch(const Sight& sight);
 
-    /// Where the mover was in each physics step from this point of its last round on; empty until it has been seen to
-    /// repeat itself. It holds until the next `Watch`.
+    /// Where the mover was in each physics step from the point where it was last seen on its round; empty until it has
+    /// been seen to repeat itself. It holds until the next `Watch`.
     std::span<const Platform::Vector3> LastRound(const Platform::Mover& mover) const;
 
 private:
