@@ -31,7 +31,7 @@ constexpr float kStickSpeed = 5.f;             ///< Downward, so that a walk fol
 Forecast::Drift Forecast::DriftOf(const Component& carried) const {
     const Ref<Mover> mover = carried.GetComponentInParent<Mover>();
     const Sight::Thing* seen = mover ? _sight.CarrierOf(*mover->transform()) : nullptr;
-    if (!seen) {
+    if (!seen || seen->mover != mover) {
         return {};
     }
     const Pose& before = seen->stepBefore;
@@ -160,8 +160,8 @@ void Forecast::Collide(Figure& figure, float time) const {
     const bool wasOnGround = figure.ground != nullptr;
     figure.ground = nullptr;
     for (const Obstacle& obstacle : _obstacles) {
-        // The obstacle stays where it is now, and the figure is carried back to meet it.
-        // It is asked where it is now, about the place where it was seen.
+        // The obstacle stays where it was seen, and the figure is carried back to meet it. Its collider is where the
+        // obstacle is now, so it is asked about the place that answers to that one.
         const Sight::Shift& toLive = obstacle.toLive;
         const Capsule capsule{
             toLive.Apply(obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f)),
