@@ -75,13 +75,12 @@ Forecast::Forecast(Game::Character& character, const Momentum& momentum, const T
 
     for (const Sight::Glimpse& glimpse : _sight.glimpses()) {
         const Collider* collider = glimpse.collider.get();
-        if (collider && (glimpse.kind == Obstacle::Kind::Deadly || !glimpse.isFading || collider == underfoot)) {
-            _obstacles.push_back(
-                {collider, glimpse.kind, DriftOf(*collider), _sight.SeenToLive(*collider->transform())});
+        if (glimpse.kind == Obstacle::Kind::Deadly || !glimpse.isFading || (collider && collider == underfoot)) {
+            _obstacles.push_back({collider, &glimpse.shape, glimpse.kind, collider ? DriftOf(*collider) : Drift{}});
         }
     }
     for (const Obstacle& obstacle : _obstacles) {
-        _start.ground = obstacle.collider == underfoot ? &obstacle : _start.ground;
+        _start.ground = underfoot && obstacle.collider == underfoot ? &obstacle : _start.ground;
     }
 }
 
@@ -148,11 +147,16 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
     if (!figure.ground) {
         return {};
     }
-    const Ref<Transform> ground = figure.ground->collider->transform();
-    const Vector3 landingNow = figure.ground->toLive.Apply(figure.ground->drift.Carry(figure.position, end, 0.f));
+    const Vector3 landingNow = figure.ground->drift.Carry(figure.position, end, 0.f);
     outcome.survives = true;
     outcome.gain = Distance(_start.position, goalNow) - Distance(figure.position, goal);
-    outcome.landing = {ground->InverseTransformDirection(landingNow - ground->position()), ground};
+    outcome.landing = {landingNow};
+    if (figure.ground->collider) {
+        // Held on the ground as it is now, which `Goal::point` takes back to where it was seen.
+        const Ref<Transform> ground = figure.ground->collider->transform();
+        const Vector3 landingLive = _sight.SeenToLive(*ground).Apply(landingNow);
+        outcome.landing = {ground->InverseTransformDirection(landingLive - ground->position()), ground};
+    }
     return outcome;
 }
 
@@ -160,18 +164,13 @@ void Forecast::Collide(Figure& figure, float time) const {
     const bool wasOnGround = figure.ground != nullptr;
     figure.ground = nullptr;
     for (const Obstacle& obstacle : _obstacles) {
-        // The obstacle stays where it was seen, and the figure is carried back to meet it. Its collider is where the
-        // obstacle is now, so it is asked about the place that answers to that one.
-        const Sight::Shift& toLive = obstacle.toLive;
-        const Capsule capsule{
-            toLive.Apply(obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f)),
-            toLive.Apply(obstacle.drift.Carry(figure.position + kUp * (_height - _radius), time, 0.f)), _radius};
-        if (!capsule.Grown(kDeadlyMargin).bounds().Overlaps(obstacle.collider->bounds())) {
+        // The obstacle stays where it was seen, and the figure is carried back to meet it.
+        const Capsule capsule{obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f),
+                              obstacle.drift.Carry(figure.position + kUp * (_height - _radius), time, 0.f), _radius};
+        if (!capsule.Grown(kDeadlyMargin).bounds().Overlaps(obstacle.shape->bounds())) {
             continue;
         }
-        Separation apart = obstacle.collider->shape().SeparationFrom(capsule);
-        apart.point = toLive.Undo(apart.point);
-        apart.normal = toLive.TurnBack(apart.normal);
+        const Separation apart = obstacle.shape->SeparationFrom(capsule);
         const Vector3 normal = obstacle.drift.TurnIn(time) * apart.normal;
         if (obstacle.kind == Obstacle::Kind::Deadly) {
             // The margin grows with time, so that there is always a way out from right beside the thing.
@@ -186,8 +185,7 @@ void Forecast::Collide(Figure& figure, float time) const {
             continue;
         }
         // A character that stands on an edge is held by it, however far over it is.
-        const Vector3 face = toLive.TurnBack(obstacle.collider->shape().SurfaceNormal(
-            toLive.Apply(apart.point), toLive.Turn(apart.normal), toLive.Turn(kUp)));
+        const Vector3 face = obstacle.shape->SurfaceNormal(apart.point, apart.normal, kUp);
         const bool isHeldByEdge = &obstacle == _start.ground && face.y > kLeastGroundUp && figure.rise <= 0.f &&
                                   normal.y > kLeastHoldingUp && time <= kHoldSeconds;
         if (normal.y > kLeastGroundUp || isHeldByEdge) {

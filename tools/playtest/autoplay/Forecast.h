@@ -70,10 +70,10 @@ private:
     struct Obstacle {
         using Kind = Sight::Kind;
 
-        const Platform::Collider* collider;
+        const Platform::Collider* collider;  ///< Null for one that is gone since it was seen.
+        const Platform::ConvexShape* shape;  ///< Where it was seen.
         Kind kind;
         Drift drift;
-        Sight::Shift toLive;  ///< Its collider is where it is, not where it was seen.
     };
 
     struct Figure {

@@ -52,7 +52,9 @@ void Sight::Look() {
             const bool isCharacterOrDebris = collider->body() && collider->body()->driver() != Body::Driver::Mover &&
                                              !collider->body()->isKinematic();
             const Ref<Game::PlatformFade> fading = collider->GetComponentInParent<Game::PlatformFade>();
-            Glimpse glimpse{.collider = const_cast<Collider*>(collider), .isFading = fading && !fading->isSolid()};
+            Glimpse glimpse{.collider = const_cast<Collider*>(collider),
+                            .shape = collider->shape(),
+                            .isFading = fading && !fading->isSolid()};
             if (collider->GetComponentInParent<Game::PlatformKill>()) {
                 glimpse.kind = Kind::Deadly;
             } else if (collider->isTrigger() || isCharacterOrDebris) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/ConvexShape.h"
 #include "platform/physics/SteppedPose.h"
 #include "platform/scene/Transform.h"
 #include "tools/playtest/autoplay/Memory.h"
@@ -23,15 +24,14 @@ namespace Playtest {
 ///
 ///     Sight sight(0.3);
 ///     sight.Look();                            // every frame, before anything is decided
-///     const Vector3 seen = sight.Seen(point);  // where a point of a moving thing was, in the world
-///
-/// Colliders are asked about where they were by moving the question to where they are: `SeenToLive`.
+///     const Vector3 seen = sight.Seen(*transform, point);  // where a point of a moving thing was, in the world
 class Sight {
 public:
     enum class Kind { Solid, Deadly, Ladder };
 
     struct Glimpse {
-        Platform::Ref<Platform::Collider> collider;
+        Platform::Ref<Platform::Collider> collider;  ///< None once it has been destroyed, like glass that broke.
+        Platform::ConvexShape shape;                 ///< In the world, where it was.
         Kind kind = Kind::Solid;
         bool isFading = false;  ///< On its way out: only worth anything underfoot.
     };
@@ -54,12 +54,6 @@ public:
         Platform::Vector3 Apply(const Platform::Vector3& point) const { return isNone ? point : turn * point + offset; }
         Platform::Vector3 Undo(const Platform::Vector3& point) const {
             return isNone ? point : Platform::Inverse(turn) * (point - offset);
-        }
-        Platform::Vector3 Turn(const Platform::Vector3& direction) const {
-            return isNone ? direction : turn * direction;
-        }
-        Platform::Vector3 TurnBack(const Platform::Vector3& direction) const {
-            return isNone ? direction : Platform::Inverse(turn) * direction;
         }
     };
 
