@@ -9,8 +9,8 @@ namespace Playtest {
 
 enum class Result { Playing, Won, Lost };
 
-/// How to play one mode. It reads the world only as `sight` saw it, or as its own `Memory` of what it reads saw it, a
-/// reaction time ago; it feels the player's character as it is. It acts only through `hands`, which `runner` uses too.
+/// How to play one mode. It reads whatever moves only as `sight`, or a `Memory` of its own, saw it a reaction time ago;
+/// the player's character it feels as it is. It acts only through `hands`, which `runner` uses too.
 /// Each is made anew for every `autoplay`, and announced by a `StrategyFor` at namespace scope:
 ///
 ///     const StrategyFor<RaceStrategy> kStrategy("MiniGame_ParkourRace");
