@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,26 +13,75 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An open file. The standard streams can neither sync nor say why they failed.
+/// The end of a temporary file's name, after the number of the process that writes it.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+[[noreturn]] void Fail(const fs::path& path, const char* action, int error = errno) {
+    throw std::system_error(error, std::generic_category(), path.string() + ": cannot " + action);
+}
+
+const char* KindOf(mode_t mode) {
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISCHR(mode)  ? "a character device"
+           : S_ISBLK(mode)  ? "a block device"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "not an ordinary file";
+}
+
+void RequireAtMost(const fs::path& path, size_t size, size_t largest) {
+    if (size > largest) {
+        throw std::runtime_error(path.string() + ": holds " + std::to_string(size) + " bytes, more than the " +
+                                 std::to_string(largest) + " that such a file may");
+    }
+}
+
+void RequireOrdinary(const fs::path& path, const struct stat& status, size_t largest) {
+    if (!S_ISREG(status.st_mode)) {
+        throw std::runtime_error(path.string() + ": is " + KindOf(status.st_mode) + ", not an ordinary file");
+    }
+    RequireAtMost(path, static_cast<size_t>(status.st_size), largest);
+}
+
+/// An open file. The standard streams can neither sync nor say why they failed. Each is opened without waiting, since
+/// a named pipe in a file's place would otherwise hold the game until something wrote to it; `named` is the path that
+/// errors give.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _path(path), _handle(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    Descriptor(const fs::path& path, int flags, const fs::path& named)
+        : _path(named), _handle(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644)) {
         if (_handle < 0) {
-            Fail("open");
+            Fail(_path, "open");
         }
     }
+    Descriptor(const fs::path& path, int flags) : Descriptor(path, flags, path) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { ::close(_handle); }
 
-    std::string ReadAll() {
+    /// Refuses all but an ordinary file of at most `largest` bytes, and then lets reads and writes wait for the disk.
+    void RequireOrdinary(size_t largest) {
+        struct stat status {};
+        if (::fstat(_handle, &status) != 0) {
+            Fail(_path, "examine");
+        }
+        Files::RequireOrdinary(_path, status, largest);
+        const int flags = ::fcntl(_handle, F_GETFL);
+        if (flags < 0 || ::fcntl(_handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            Fail(_path, "set up");
+        }
+    }
+
+    /// Stops one byte past `largest`, in case the file grows while it is read.
+    std::string ReadAll(size_t largest) {
         std::string bytes;
         std::array<char, 16384> chunk;
         while (const ssize_t count = ::read(_handle, chunk.data(), chunk.size())) {
             if (count > 0) {
                 bytes.append(chunk.data(), static_cast<size_t>(count));
+                RequireAtMost(_path, bytes.size(), largest);
             } else if (errno != EINTR) {
-                Fail("read");
+                Fail(_path, "read");
             }
         }
         return bytes;
@@ -43,7 +93,7 @@ public:
             if (count >= 0) {
                 bytes.remove_prefix(static_cast<size_t>(count));
             } else if (errno != EINTR) {
-                Fail("write");
+                Fail(_path, "write");
             }
         }
     }
@@ -51,47 +101,57 @@ public:
     void Sync() {
         // EINVAL: this file system has no such thing as syncing.
         if (::fsync(_handle) != 0 && errno != EINVAL) {
-            Fail("sync");
+            Fail(_path, "sync");
         }
     }
 
 private:
-    [[noreturn]] void Fail(const char* action) const {
-        const int error = errno;
-        throw std::system_error(error, std::generic_category(), _path.string() + ": cannot " + action);
-    }
-
     fs::path _path;
     int _handle;
 };
 
 fs::path MakeFolderOf(const fs::path& path) {
     const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Fail(path, ("make the folder " + folder.string()).c_str(), error.value());
+    }
     return folder;
 }
 
 }  // namespace
 
-std::optional<std::string> Read(const fs::path& path) {
-    if (!fs::exists(path)) {
-        return std::nullopt;
+std::optional<std::string> Read(const fs::path& path, size_t largest) {
+    // Looked at before it is opened as well, since opening a device can set it going.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        // Also what a missing folder on the way gives, or a file in a folder's place.
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        Fail(path, "examine");
     }
-    return Descriptor(path, O_RDONLY).ReadAll();
+    RequireOrdinary(path, status, largest);
+    Descriptor file(path, O_RDONLY);
+    file.RequireOrdinary(largest);
+    return file.ReadAll(largest);
 }
 
 void Write(const fs::path& path, std::string_view bytes) {
     const fs::path folder = MakeFolderOf(path);
     // Named after the process, so that two running copies of the game never write into one file.
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + std::string(kTemporarySuffix);
     try {
-        Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, path);
         file.WriteAll(bytes);
         file.Sync();
-        if (Read(temporary) != bytes) {
-            throw std::system_error(EIO, std::generic_category(), temporary.string() + ": reads back differently");
+        if (Read(temporary, bytes.size()) != bytes) {
+            throw std::system_error(EIO, std::generic_category(), path.string() + ": reads back differently");
         }
-        fs::rename(temporary, path);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            Fail(path, "replace");
+        }
     } catch (...) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

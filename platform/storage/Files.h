@@ -1,17 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// Whole files, as strings of bytes. Every failure is a std::system_error that names the file.
+/// Whole files, as strings of bytes. Every failure is a std::runtime_error whose text starts with the file's path and
+/// says what went wrong, such as "…/Wendle/Game.DataSettings: cannot open: Permission denied".
 ///
 ///     Files::Write(Paths::current().persistentData + "/notes.txt", "hello");
+///     std::optional<std::string> notes = Files::Read(path, 64 * 1024);
+///
+/// Nothing here ever waits on what stands at a path: a named pipe or a device is refused at once.
 namespace Platform::Files {
 
-/// Nothing when there is no such file.
-std::optional<std::string> Read(const std::filesystem::path& path);
+constexpr size_t kAnySize = std::numeric_limits<size_t>::max();
+
+/// Nothing when there is no such file. Only an ordinary file of at most `largest` bytes is read (a link is followed);
+/// a folder, a pipe, a device or a larger file throws.
+std::optional<std::string> Read(const std::filesystem::path& path, size_t largest = kAnySize);
 
 /// Makes the folder if need be. The bytes go to a temporary file that takes the old one's place only once it is safely
 /// on the disk, so a failure or a power cut at any moment leaves the old content or the new, never a mixture.

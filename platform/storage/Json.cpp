@@ -78,8 +78,15 @@ std::string Write(const Data& data, Layout layout) {
 }
 
 void ReadOptional(const std::string& path, const std::function<void(const Data&)>& read) {
+    std::optional<std::string> text;
     try {
-        if (const std::optional<std::string> text = Files::Read(path)) {
+        text = Files::Read(path, kLargestFile);
+    } catch (const std::runtime_error& failure) {  // It names the file.
+        Log::Warning("{}; using the defaults", failure.what());
+        return;
+    }
+    try {
+        if (text) {
             const Data data = Parse(*text);
             if (!data.isMap()) {
                 data.FailExpecting("one object");

@@ -19,8 +19,12 @@ enum class Layout { OneLine, Indented };
 
 std::string Write(const Data& data, Layout layout = Layout::OneLine);
 
+/// The most that a JSON file of the data folder may hold. An honest one holds a few kilobytes.
+constexpr size_t kLargestFile = 4 << 20;
+
 /// For an optional file that holds one object and that a person may have edited. Hands the object to `read`, which may
-/// throw a `DataError`. A file that is unreadable or malformed gets a warning that names it.
+/// throw a `DataError`. A file that is unreadable, malformed or larger than `kLargestFile` gets a warning that names
+/// it.
 void ReadOptional(const std::string& path, const std::function<void(const Data&)>& read);
 
 /// The same, giving what `read` makes of the object, or else a default `T`.
