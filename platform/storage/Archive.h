@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,23 @@ namespace Archive {
 /// Throws std::logic_error for a field of any other kind.
 std::string Write(const Type& type, const void* self);
 
+/// What damaged data throws: what is wrong, and how many of the object's entries come before it. Those can still be
+/// read with `ReadLeading`.
+class Damaged : public std::runtime_error {
+public:
+    Damaged(const std::string& what, size_t soundEntries) : std::runtime_error(what), soundEntries(soundEntries) {}
+
+    size_t soundEntries;
+};
+
 /// Sets the fields that the data names, and skips the names it does not know. Nothing in the data is trusted: time and
-/// memory are bounded by its size. Damaged data throws std::runtime_error, and may leave the object half set.
+/// memory are bounded by its size. Damaged data throws `Damaged`, and may leave the object half set.
 void Read(std::string_view bytes, const Type& type, void* self);
+
+/// Reads only the object's first `count` entries, as `Read` would; with the `soundEntries` of damaged data, it
+/// throws nothing and sets whole fields alone. Each entry is one field, so this is what an older file that lacked
+/// the rest would give.
+void ReadLeading(std::string_view bytes, const Type& type, void* self, size_t count);
 
 }  // namespace Archive
 }  // namespace Platform

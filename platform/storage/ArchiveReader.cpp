@@ -46,13 +46,30 @@ public:
     void ReadObject(const Entry& entry, const Type& type, void* self, int depth) {
         Require(depth <= kDeepestNesting, entry);
         for (const Entry& child : Open(entry).children) {
-            if (const Field* field = type.FindField(child.name); field && field->isStored) {
-                ReadValue(child, *field->valueType, field->In(self), depth + 1);
+            ReadField(child, type, self, depth);
+        }
+    }
+
+    /// The root's first `count` entries, saying which one is damaged.
+    void ReadLeading(const Entry& root, const Type& type, void* self, size_t count) {
+        size_t index = 0;
+        try {
+            const std::vector<Entry>& entries = Open(root).children;
+            for (; index < std::min(count, entries.size()); ++index) {
+                ReadField(entries[index], type, self, 0);
             }
+        } catch (const std::runtime_error& failure) {
+            throw Damaged(failure.what(), index);
         }
     }
 
 private:
+    void ReadField(const Entry& entry, const Type& type, void* self, int depth) {
+        if (const Field* field = type.FindField(entry.name); field && field->isStored) {
+            ReadValue(entry, *field->valueType, field->In(self), depth + 1);
+        }
+    }
+
     void IndexNodes(const Entry& entry) {
         if (entry.kind == Entry::Kind::Node && entry.integer >= 0) {
             _nodes.emplace(entry.integer, &entry);
@@ -141,11 +158,33 @@ private:
     size_t _workLeft;
 };
 
+/// The root, with the entries before any damage in them, which `damage` then describes.
+Entry ParseRoot(std::string_view bytes, std::string& damage) {
+    try {
+        return ParseEntry(bytes, damage);
+    } catch (const std::runtime_error& failure) {
+        throw Damaged(failure.what(), 0);
+    }
+}
+
 }  // namespace
 
 void Read(std::string_view bytes, const Type& type, void* self) {
-    const Entry root = ParseEntry(bytes);
-    Binder(root, bytes.size()).ReadObject(root, type, self, 0);
+    std::string damage;
+    const Entry root = ParseRoot(bytes, damage);
+    Binder(root, bytes.size()).ReadLeading(root, type, self, root.children.size());
+    if (!damage.empty()) {
+        throw Damaged(damage, root.children.size());
+    }
+}
+
+void ReadLeading(std::string_view bytes, const Type& type, void* self, size_t count) {
+    if (count == 0) {
+        return;  // Not even the root's start need be whole.
+    }
+    std::string damage;
+    const Entry root = ParseRoot(bytes, damage);
+    Binder(root, bytes.size()).ReadLeading(root, type, self, count);
 }
 
 }  // namespace Platform::Archive

@@ -160,6 +160,12 @@ void Write(const fs::path& path, std::string_view bytes) {
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+std::string KeepDamaged(const fs::path& path, std::string_view bytes) {
+    const std::string copy = path.string() + ".damaged";
+    Write(copy, bytes);
+    return copy;
+}
+
 void Append(const fs::path& path, std::string_view bytes) {
     MakeFolderOf(path);
     Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);

@@ -26,6 +26,10 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t larges
 /// on the disk, so a failure or a power cut at any moment leaves the old content or the new, never a mixture.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Keeps the bytes of a damaged file beside it as "<path>.damaged", in place of any earlier copy, so that a person can
+/// still mend it once the game has written a sound file in its place. Returns the copy's path.
+std::string KeepDamaged(const std::filesystem::path& path, std::string_view bytes);
+
 /// Makes the file and its folder if need be.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 

@@ -20,7 +20,7 @@ Tag KindOf(Tag tag) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : _reader(bytes) {}
+    Parser(std::string_view bytes, std::string& damage) : _reader(bytes), _damage(damage) {}
 
     Entry ParseRoot() { return Parse(_reader.Read<Tag>(), 0); }
 
@@ -99,8 +99,15 @@ private:
 
     std::vector<Entry> ParseUntil(Tag end, int depth) {
         std::vector<Entry> entries;
-        for (Tag tag = _reader.Read<Tag>(); tag != end; tag = _reader.Read<Tag>()) {
-            entries.push_back(Parse(tag, depth + 1));
+        try {
+            for (Tag tag = _reader.Read<Tag>(); tag != end; tag = _reader.Read<Tag>()) {
+                entries.push_back(Parse(tag, depth + 1));
+            }
+        } catch (const std::runtime_error& failure) {
+            if (depth > 0) {
+                throw;
+            }
+            _damage = failure.what();
         }
         return entries;
     }
@@ -149,12 +156,13 @@ private:
     }
 
     ByteReader _reader;
+    std::string& _damage;
 };
 
 }  // namespace
 
-Entry ParseEntry(std::string_view bytes) {
-    return Parser(bytes).ParseRoot();
+Entry ParseEntry(std::string_view bytes, std::string& damage) {
+    return Parser(bytes, damage).ParseRoot();
 }
 
 // A path is the standard library's one converter between encodings that is not deprecated.

@@ -61,8 +61,10 @@ struct Entry {
 
 constexpr int kDeepestNesting = 32;
 
-/// The first entry of the data, with all that it holds. Throws std::runtime_error when it is damaged.
-Entry ParseEntry(std::string_view bytes);
+/// The first entry of the data, with all that it holds. Damage among the entries that it holds ends their list there,
+/// and is described in `damage`, so that those before it can still be read; damage before them throws
+/// std::runtime_error.
+Entry ParseEntry(std::string_view bytes, std::string& damage);
 
 /// Both throw std::runtime_error for a text that is not valid in its encoding.
 std::u16string ToUtf16(std::string_view text);

@@ -182,5 +182,41 @@ TEST(Archive, RefusesEveryTruncationAndSurvivesMutations) {
     EXPECT_GT(refused, 0);
 }
 
+TEST(Archive, DamageLeavesTheEntriesBeforeItReadable) {
+    const std::string entries[] = {Hex("17") + Narrow("_count") + Int32(3),
+                                   Hex("1F") + Narrow("_volume") + Hex("00 00 00 3F"),
+                                   Hex("27") + Narrow("_name") + Narrow("ab")};
+    const std::string file = RootOf(entries[0] + entries[1] + entries[2]);
+    const size_t header = RootOf("").size() - 1;
+    for (size_t size = 0; size < file.size(); ++size) {
+        // The entries that end within what is left, once the root's own start is there.
+        size_t sound = 0;
+        for (size_t end = header; const std::string& entry : entries) {
+            end += entry.size();
+            sound += size >= header && end <= size;
+        }
+        try {
+            Read(file.substr(0, size));
+            ADD_FAILURE() << "read whole when cut to " << size;
+        } catch (const Archive::Damaged& damage) {
+            EXPECT_EQ(damage.soundEntries, sound) << size;
+        }
+        Block block;
+        Archive::ReadLeading(file.substr(0, size), TypeOf<Block>(), &block, sound);
+        EXPECT_EQ(block.count, sound >= 1 ? 3 : 0) << size;
+        EXPECT_EQ(block.volume, sound >= 2 ? 0.5f : 0.f) << size;
+        EXPECT_EQ(block.name, sound >= 3 ? "ab" : "") << size;
+    }
+
+    // A whole entry that holds the wrong kind of value is damage too, and nothing after it is trusted.
+    const std::string wrongKind = RootOf(entries[0] + Hex("27") + Narrow("_volume") + Narrow("x") + entries[2]);
+    try {
+        Read(wrongKind);
+        ADD_FAILURE() << "read a text as a number";
+    } catch (const Archive::Damaged& damage) {
+        EXPECT_EQ(damage.soundEntries, 1u);
+    }
+}
+
 }  // namespace
 }  // namespace Saves

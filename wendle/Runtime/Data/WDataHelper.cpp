@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "platform/core/Paths.h"
+#include "platform/core/RunState.h"
 #include "platform/storage/Archive.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TextAsset.h"
@@ -24,6 +27,19 @@ bool Attempt(fmt::format_string<const char*> complaint, Action action) {
     }
 }
 
+/// The files that this run could neither read nor keep aside, and so must not write over.
+std::set<std::string>& HeldFiles() {
+    return RunState<std::set<std::string>, WDataHelper>::Get();
+}
+
+/// Those that have gone since, which may be written again.
+void ReleaseDeleted() {
+    std::erase_if(HeldFiles(), [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+    });
+}
+
 }  // namespace
 
 std::string WDataHelper::GetDevicePath(const std::string& filePath) {
@@ -37,9 +53,10 @@ std::string WDataHelper::GetProjectPath(const std::string& filePath) {
 void WDataHelper::Delete(const std::string& filePath) {
     Attempt("Delete failed: {0}", [&] {
         if (!Files::Delete(filePath)) {
-            Log("Can't delete, file " + filePath + " does not exist!");
+            Log("Can't delete, file " + filePath + " does not exist!", LogLevel::Info);
         }
     });
+    ReleaseDeleted();
 }
 
 void WDataHelper::DeleteInDevice(const std::string& fileName) {
@@ -52,6 +69,11 @@ void WDataHelper::DeleteInProject(const std::string& fileName) {
 
 void WDataHelper::DeleteAllInDevice() {
     Files::DeleteAllIn(GetDevicePath(""));
+    ReleaseDeleted();
+}
+
+void WDataHelper::Log(const std::string& message, LogLevel level) {
+    Platform::Log::Write(level, message);
 }
 
 std::string_view WDataHelper::BytesOf(const TextAsset& asset) {
@@ -59,18 +81,64 @@ std::string_view WDataHelper::BytesOf(const TextAsset& asset) {
 }
 
 std::optional<std::string> WDataHelper::ReadFile(const std::string& filePath) {
-    std::optional<std::string> bytes;
-    if (Attempt("Load failed: {0}", [&] { bytes = Files::Read(filePath); }) && !bytes) {
-        Log("Can't load, file " + filePath + " does not exist! creating new file");
+    try {
+        std::optional<std::string> bytes = Files::Read(filePath, kLargestFile);
+        if (!bytes) {
+            Log("Can't load, file " + filePath + " does not exist! creating new file", LogLevel::Info);
+        }
+        return bytes;
+    } catch (const std::exception& failure) {  // It names the file.
+        HeldFiles().insert(filePath);
+        Log(fmt::format("Load failed: {}; playing on the defaults, and its progress will not be saved this time",
+                        failure.what()));
+        return std::nullopt;
     }
-    return bytes;
 }
 
-bool WDataHelper::TryRead(std::string_view bytes, const Type& type, void* self) {
-    return Attempt("Load failed: {0}", [&] { Archive::Read(bytes, type, self); });
+std::optional<size_t> WDataHelper::TryRead(std::string_view bytes, const Type& type, void* self,
+                                           const std::string& filePath) {
+    size_t soundEntries = 0;
+    std::string damage;
+    try {
+        Archive::Read(bytes, type, self);
+        return std::nullopt;
+    } catch (const Archive::Damaged& failure) {
+        soundEntries = failure.soundEntries;
+        damage = failure.what();
+    } catch (const std::exception& failure) {
+        damage = failure.what();
+    }
+    const std::string outcome =
+        soundEntries == 0 ? std::string("starting from the defaults")
+                          : fmt::format("reading the {} before the damage",
+                                        soundEntries == 1 ? "entry" : fmt::format("{} entries", soundEntries));
+    if (filePath.empty()) {
+        Log(fmt::format("Load failed: {}; {}", damage, outcome));
+    } else if (bytes.empty()) {
+        Log(fmt::format("Load failed: {}: is empty; {}", filePath, outcome));
+    } else {
+        try {
+            const std::string copy = Files::KeepDamaged(filePath, bytes);
+            Log(fmt::format("Load failed: {}: {}; kept it as {}, {}", filePath, damage, copy, outcome));
+        } catch (const std::exception& failure) {
+            HeldFiles().insert(filePath);
+            Log(
+                fmt::format("Load failed: {}: {}; {}, and its progress will not be saved this time, as the file could "
+                            "not be kept aside: {}",
+                            filePath, damage, outcome, failure.what()));
+        }
+    }
+    return soundEntries;
+}
+
+bool WDataHelper::ReadLeading(std::string_view bytes, const Type& type, void* self, size_t count) {
+    return Attempt("Load failed: {0}", [&] { Archive::ReadLeading(bytes, type, self, count); });
 }
 
 void WDataHelper::WriteFile(const Type& type, const void* self, const std::string& filePath) {
+    if (HeldFiles().contains(filePath)) {
+        return;  // The log has said so, when the file could not be read.
+    }
     Attempt("Save failed: {0}", [&] { Files::Write(filePath, Archive::Write(type, self)); });
 }
 

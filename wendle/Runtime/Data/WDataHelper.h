@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Log.h"
 #include "platform/fields/Fields.h"
 
 namespace Platform {
@@ -13,23 +14,31 @@ class TextAsset;
 
 namespace Wendle {
 
-/// Described objects to and from save files. A load, save or delete that fails is neither thrown nor shown: the game
-/// carries on. "Device" paths are in the player's save folder, "project" paths among the game's own files.
+/// Described objects to and from save files. A load, save or delete that fails is never thrown: the game carries on,
+/// and the log says what went wrong, naming the file, once for each failure. "Device" paths are in the player's save
+/// folder, "project" paths among the game's own files.
+///
+/// A file that is there but cannot be read (for its permissions, a folder or a pipe in its place, more than
+/// `kLargestFile` bytes) is never written over in that run, so that what it holds is still there for the next. A
+/// damaged one is kept as "<file>.damaged", and gives the fields whose entries come before the damage.
 class WDataHelper {
 public:
+    /// Far beyond any honest save, which holds a few kilobytes.
+    static constexpr size_t kLargestFile = 1 << 20;
+
     static std::string GetDevicePath(const std::string& filePath);
     static std::string GetProjectPath(const std::string& filePath);
 
-    /// Null when the file is missing or damaged.
+    /// Null when the file is missing or cannot be read, or when nothing before its damage can be.
     template <class T>
     static std::unique_ptr<T> Load(const std::string& filePath) {
         const std::optional<std::string> bytes = ReadFile(filePath);
-        return bytes ? Deserialise<T>(*bytes) : nullptr;
+        return bytes ? Deserialise<T>(*bytes, filePath) : nullptr;
     }
 
     template <class T>
     static std::unique_ptr<T> Load(const Platform::TextAsset& asset) {
-        return Deserialise<T>(BytesOf(asset));
+        return Deserialise<T>(BytesOf(asset), "");
     }
 
     template <class T>
@@ -42,7 +51,7 @@ public:
         return Load<T>(GetProjectPath(fileName));
     }
 
-    /// A failure leaves the old file whole.
+    /// A failure leaves the old file whole. Nothing is written over a file that could not be read in this run.
     template <class T>
     static void Save(const T& data, const std::string& filePath) {
         WriteFile(Platform::TypeOf<T>(), Platform::SelfOf(&data), filePath);
@@ -65,21 +74,36 @@ public:
     /// Leaves sub-folders alone. Unlike the rest, it throws when a file cannot be deleted.
     static void DeleteAllInDevice();
 
-    /// Where the failures go. It discards them; give it a body to look into a save problem.
-    static void Log(const std::string&) {}
+    /// Where the failures go: the game's log. A failure is a warning, since the game plays on.
+    static void Log(const std::string& message, Platform::LogLevel level = Platform::LogLevel::Warning);
 
 private:
     static constexpr const char* s_deviceFolderName = "Wendle";
 
+    /// `filePath` is empty for bytes that come from no file of the player's.
     template <class T>
-    static std::unique_ptr<T> Deserialise(std::string_view bytes) {
+    static std::unique_ptr<T> Deserialise(std::string_view bytes, const std::string& filePath) {
+        const Platform::Type& type = Platform::TypeOf<T>();
         auto data = std::make_unique<T>();
-        return TryRead(bytes, Platform::TypeOf<T>(), Platform::SelfOf(data.get())) ? std::move(data) : nullptr;
+        const std::optional<size_t> soundEntries = TryRead(bytes, type, Platform::SelfOf(data.get()), filePath);
+        if (!soundEntries) {
+            return data;
+        }
+        if (*soundEntries == 0) {
+            return nullptr;
+        }
+        data = std::make_unique<T>();  // The damaged entry may have left its field half set.
+        return ReadLeading(bytes, type, Platform::SelfOf(data.get()), *soundEntries) ? std::move(data) : nullptr;
     }
 
     static std::string_view BytesOf(const Platform::TextAsset& asset);
     static std::optional<std::string> ReadFile(const std::string& filePath);
-    static bool TryRead(std::string_view bytes, const Platform::Type& type, void* self);
+
+    /// Nothing when the bytes are whole. For damaged ones, which it reports (and keeps aside, for a file), how many
+    /// entries come before the damage.
+    static std::optional<size_t> TryRead(std::string_view bytes, const Platform::Type& type, void* self,
+                                         const std::string& filePath);
+    static bool ReadLeading(std::string_view bytes, const Platform::Type& type, void* self, size_t count);
     static void WriteFile(const Platform::Type& type, const void* self, const std::string& filePath);
 };
 
