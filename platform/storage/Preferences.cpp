@@ -1,5 +1,7 @@
 #include "platform/storage/Preferences.h"
 
+#include <set>
+
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/storage/Files.h"
@@ -10,19 +12,60 @@ namespace {
 
 struct Store {
     Store() {
-        Json::ReadOptional(path, [this](const Data& map) { values = map; });
+        std::optional<std::string> text;
+        try {
+            text = Files::Read(path, Json::kLargestFile);
+        } catch (const std::runtime_error& failure) {  // It names the file.
+            isHeld = true;
+            Log::Warning("{}; using the defaults, and no preference will be saved this time", failure.what());
+            return;
+        }
+        try {
+            if (text) {
+                Data read = Json::Parse(*text);
+                if (!read.isMap()) {
+                    read.FailExpecting("one object");
+                }
+                values = std::move(read);
+            }
+        } catch (const DataError& damage) {
+            KeepDamaged(*text, damage.what());
+        }
+    }
+
+    /// Before the file is written over. An empty one holds nothing to keep.
+    void KeepDamaged(const std::string& text, const char* damage) {
+        if (text.empty()) {
+            Log::Warning("{}: is empty; using the defaults", path);
+            return;
+        }
+        try {
+            Log::Warning("{}: {}; kept it as {}, and using the defaults", path, damage, Files::KeepDamaged(path, text));
+        } catch (const std::runtime_error& failure) {
+            isHeld = true;
+            Log::Warning(
+                "{}: {}; using the defaults, and no preference will be saved this time, as it could not be kept "
+                "aside ({})",
+                path, damage, failure.what());
+        }
     }
 
     std::string path = Paths::current().persistentData + "/preferences.json";
     Data values = Data::Map();
+    bool isHeld = false;            ///< The file could not be read or kept aside, so this run leaves it as it is.
+    std::set<std::string> misread;  ///< The keys whose value has been found to be of the wrong kind.
 };
 
 template <class Value, class Convert>
 Value Get(const std::string& key, const Value& fallback, Convert convert) {
+    Store& store = RunState<Store>::Get();
+    const Data* value = store.values.Find(key);
     try {
-        const Data* value = RunState<Store>::Get().values.Find(key);
         return value ? (value->*convert)() : fallback;
-    } catch (const DataError&) {
+    } catch (const DataError& failure) {
+        if (store.misread.insert(key).second) {
+            Log::Warning("{}: {}; using the default", store.path, failure.what());
+        }
         return fallback;
     }
 }
@@ -33,9 +76,13 @@ void Set(const std::string& key, const Data& value) {
         return;
     }
     store.values.Set(key, value);
+    store.misread.erase(key);
+    if (store.isHeld) {
+        return;
+    }
     try {
         Files::Write(store.path, Json::Write(store.values, Json::Layout::Indented) + '\n');
-    } catch (const std::system_error& failure) {
+    } catch (const std::runtime_error& failure) {
         Log::Warning("The preferences were not saved: {}", failure.what());
     }
 }

@@ -8,8 +8,10 @@ namespace Platform {
 ///
 ///     Preferences::SetInt("visits", Preferences::GetInt("visits", 0) + 1);
 ///
-/// A value that is missing, or is not of the kind asked for, gives `fallback`. Each change goes to the disk at once; if
-/// that fails there is a warning, and the value holds for this run.
+/// A value that is missing, or is not of the kind asked for, gives `fallback`; the latter with a warning, once a key.
+/// Each change goes to the disk at once; if that fails there is a warning, and the value holds for this run. A file
+/// that is damaged is kept as preferences.json.damaged before it is written over; one that cannot be read at all (or
+/// kept aside) is never written over in that run, so that whatever it holds is still there for the next.
 class Preferences {
 public:
     static std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
@@ -9,6 +10,16 @@ namespace Platform {
 namespace {
 
 using PreferenceStore = Testing::EngineTest;
+
+std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings;
+    for (const LogLine& line : Log::Recent()) {
+        if (line.level == LogLevel::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    return warnings;
+}
 
 TEST_F(PreferenceStore, KeepsValuesExactlyAcrossRuns) {
     Preferences::SetString("text", "a \"quoted\" é");
@@ -23,9 +34,10 @@ TEST_F(PreferenceStore, KeepsValuesExactlyAcrossRuns) {
 }
 
 TEST_F(PreferenceStore, MalformedFileGivesOneWarningAndTheDefaults) {
-    for (const std::string& text :
-         {std::string(), std::string("{\"a\": 1"), std::string("[1]"), std::string(99999, '[')}) {
-        Files::Write(dataFolder + "/preferences.json", text);
+    const std::string path = dataFolder + "/preferences.json";
+    for (const std::string& text : {std::string(), std::string("{\"a\": 1"), std::string("{\"consent\": \"granted\",}"),
+                                    std::string("[1]"), std::string(99999, '[')}) {
+        Files::Write(path, text);
         Relaunch();
         Log::Clear();
         EXPECT_EQ(Preferences::GetInt("a", 7), 7);
@@ -33,7 +45,66 @@ TEST_F(PreferenceStore, MalformedFileGivesOneWarningAndTheDefaults) {
         ASSERT_EQ(Log::lineCount(), 1);
         EXPECT_EQ(Log::Recent()[0].level, LogLevel::Warning);
         EXPECT_THAT(Log::Recent()[0].text, testing::HasSubstr("preferences.json"));
+
+        // What was damaged is kept aside before the first change writes over it; an empty file held nothing.
+        if (!text.empty()) {
+            EXPECT_THAT(Log::Recent()[0].text, testing::HasSubstr("kept it as " + path + ".damaged"));
+            EXPECT_EQ(Files::Read(path + ".damaged"), text);
+        }
+        Preferences::SetInt("b", 2);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("b"), 2);
     }
+}
+
+TEST_F(PreferenceStore, FileThatCannotBeReadIsNeverWrittenOverInThatRun) {
+    namespace fs = std::filesystem;
+    const std::string path = dataFolder + "/preferences.json";
+    const struct {
+        const char* reason;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"is a folder", [&] { fs::create_directory(path); }},
+        {"is a named pipe", [&] { mkfifo(path.c_str(), 0644); }},
+        {"holds 52428800 bytes, more than the 4194304",
+         [&] {
+             Files::Write(path, "{\"consent\": \"granted\"}");
+             fs::resize_file(path, 50 << 20);
+         }},
+    };
+    for (const auto& unreadable : cases) {
+        SCOPED_TRACE(unreadable.reason);
+        fs::remove_all(path);
+        unreadable.spoil();
+        const auto kind = fs::status(path).type();
+        std::error_code noSize;
+        const auto size = fs::file_size(path, noSize);
+
+        Relaunch();
+        Log::Clear();
+        EXPECT_EQ(Preferences::GetString("consent", "ask"), "ask");
+        Preferences::SetString("consent", "denied");
+        EXPECT_EQ(Preferences::GetString("consent"), "denied");
+        const std::vector<std::string> warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], testing::HasSubstr(path + ": " + unreadable.reason));
+        EXPECT_THAT(warnings[0], testing::HasSubstr("no preference will be saved this time"));
+        EXPECT_EQ(fs::status(path).type(), kind);
+        EXPECT_EQ(fs::file_size(path, noSize), size);
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+    }
+}
+
+TEST_F(PreferenceStore, ValueOfTheWrongKindIsNamedOnce) {
+    Preferences::SetString("visits", "many");
+    Log::Clear();
+    EXPECT_EQ(Preferences::GetInt("visits", 3), 3);
+    EXPECT_EQ(Preferences::GetFloat("visits", 4.f), 4.f);
+    EXPECT_EQ(Preferences::GetString("visits"), "many");
+    const std::vector<std::string> warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("preferences.json"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("for visits, found \"many\""));
 }
 
 }  // namespace
