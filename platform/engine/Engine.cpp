@@ -22,6 +22,7 @@
 #include "platform/scene/StartupHook.h"
 #include "platform/scene/World.h"
 #include "platform/services/ServiceThread.h"
+#include "platform/storage/Files.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Ui.h"
 
@@ -30,6 +31,7 @@ namespace Platform {
 Engine::Engine(const Options& options) {
     ResetRunStates();
     Paths::current() = {options.assets, options.persistentData};
+    Files::DeleteAbandonedWrites(options.persistentData);  // Those of a run killed while it saved.
     Screen::SetSize(options.screenSize);
     if (options.seed) {
         Random::SetSeed(*options.seed);

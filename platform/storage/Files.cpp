@@ -1,11 +1,13 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 
 namespace Platform::Files {
@@ -120,6 +122,25 @@ fs::path MakeFolderOf(const fs::path& path) {
     return folder;
 }
 
+/// The number of the process that wrote a temporary file named "….<process>.tmp", or 0 for another name.
+pid_t WriterOf(const std::string& name) {
+    if (!name.ends_with(kTemporarySuffix)) {
+        return 0;
+    }
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kTemporarySuffix.size());
+    const size_t dot = stem.rfind('.');
+    pid_t process = 0;
+    const char* const end = stem.data() + stem.size();
+    if (dot == stem.npos || dot == 0 || std::from_chars(stem.data() + dot + 1, end, process).ptr != end) {
+        return 0;
+    }
+    return process > 0 ? process : 0;
+}
+
+bool IsRunning(pid_t process) {
+    return ::kill(process, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path, size_t largest) {
@@ -182,6 +203,20 @@ void DeleteAllIn(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         Delete(entry.path());
     }
+}
+
+int DeleteAbandonedWrites(const fs::path& folder) {
+    int deleted = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const pid_t writer = WriterOf(entry->path().filename().string());
+        std::error_code ignored;
+        if (writer != 0 && (writer == ::getpid() || !IsRunning(writer)) && entry->is_regular_file(ignored) &&
+            !entry->is_symlink(ignored)) {
+            deleted += fs::remove(entry->path(), ignored);
+        }
+    }
+    return deleted;
 }
 
 }  // namespace Platform::Files

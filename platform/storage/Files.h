@@ -39,4 +39,8 @@ bool Delete(const std::filesystem::path& path);
 /// Deletes the files directly inside a folder, if it exists. Sub-folders stay.
 void DeleteAllIn(const std::filesystem::path& folder);
 
+/// Deletes the temporary files that `Write` leaves in `folder` when its process is killed: those whose process is no
+/// longer running, or is this one. Call it before this process writes there. Returns how many; failures are skipped.
+int DeleteAbandonedWrites(const std::filesystem::path& folder);
+
 }  // namespace Platform::Files

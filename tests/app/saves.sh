@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # saves.sh PLAYTEST: killed while saving, with no room to write, or with no folder to write in, the game plays, and its
-# save file is the old one or the new one.
+# save file is the old one or the new one. What a killed run was writing is gone once the game starts again.
 set -euo pipefail
 playtest=$1
 work=$(mktemp -d)
@@ -28,6 +28,10 @@ for round in {1..20}; do
     cat <&3 >/dev/null
     cmp -s "$save" "$work/off" || cmp -s "$save" "$work/on" || fail "killed in round $round, the save is neither old nor new"
 done
+
+play "$work/toggle.play"
+leftovers=$(find "$work/data" -name '*.tmp')
+[[ -z $leftovers ]] || fail "the next launch left what killed runs were writing: $leftovers"
 
 cp "$save" "$work/before"
 (trap '' XFSZ && ulimit -f 0 && play "$work/toggle.play") || fail "the game does not play on a full disk"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -289,6 +290,23 @@ TEST_F(SavedBlock, FailedWriteOnAFullOrReadOnlyDiskSaysSoAndKeepsTheOldFile) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path() + "/Wendle"), {}), 1);
         engine.reset();  // While the disk is there for its last save.
     }
+}
+
+TEST_F(SavedBlock, FirstLoadDeletesWhatRunsKilledWhileSavingLeft) {
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    waitpid(ended, nullptr, 0);
+    const std::string killed = file + "." + std::to_string(ended) + ".tmp";
+    const std::string running = dataFolder + "/Wendle/Game.DataAds." + std::to_string(getppid()) + ".tmp";
+    Files::Write(killed, "half a save");
+    Files::Write(running, "half a save");
+
+    Relaunch();
+    Progress::instance();
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 TEST_F(SavedBlock, StartsAfreshAfterEitherDelete) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <utility>
 
 #include "platform/core/Paths.h"
 #include "platform/core/RunState.h"
@@ -27,9 +28,14 @@ bool Attempt(fmt::format_string<const char*> complaint, Action action) {
     }
 }
 
-/// The files that this run could neither read nor keep aside, and so must not write over.
+/// What this run knows of the save folder.
+struct FolderState {
+    bool isSwept = false;             ///< Of what runs that were killed while they saved left there.
+    std::set<std::string> heldFiles;  ///< Those it could neither read nor keep aside, and so must not write over.
+};
+
 std::set<std::string>& HeldFiles() {
-    return RunState<std::set<std::string>, WDataHelper>::Get();
+    return RunState<FolderState>::Get().heldFiles;
 }
 
 /// Those that have gone since, which may be written again.
@@ -70,6 +76,12 @@ void WDataHelper::DeleteInProject(const std::string& fileName) {
 void WDataHelper::DeleteAllInDevice() {
     Files::DeleteAllIn(GetDevicePath(""));
     ReleaseDeleted();
+}
+
+void WDataHelper::DeleteAbandonedWrites() {
+    if (!std::exchange(RunState<FolderState>::Get().isSwept, true)) {
+        Files::DeleteAbandonedWrites(GetDevicePath(""));
+    }
 }
 
 void WDataHelper::Log(const std::string& message, LogLevel level) {

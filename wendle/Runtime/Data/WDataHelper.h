@@ -41,8 +41,10 @@ public:
         return Deserialise<T>(BytesOf(asset), "");
     }
 
+    /// The first of a run also deletes what runs that were killed while they saved left in the folder.
     template <class T>
     static std::unique_ptr<T> LoadFromDevice(const std::string& fileName) {
+        DeleteAbandonedWrites();
         return Load<T>(GetDevicePath(fileName));
     }
 
@@ -96,6 +98,7 @@ private:
         return ReadLeading(bytes, type, Platform::SelfOf(data.get()), *soundEntries) ? std::move(data) : nullptr;
     }
 
+    static void DeleteAbandonedWrites();
     static std::string_view BytesOf(const Platform::TextAsset& asset);
     static std::optional<std::string> ReadFile(const std::string& filePath);
 
