@@ -38,6 +38,7 @@ Bounds MeshRenderer::bounds() const {
 void MeshRenderer::Draw(DrawList& list) const {
     Surface surface = _material ? Surface{*_material} : Surface{};
     surface.color = surface.color * _color;
+    surface.color.a *= opacity();
     if (_mesh) {
         list.AddMesh(*_mesh, ToWorld(), surface, _castsShadow);
     } else {

@@ -66,6 +66,13 @@ Bounds ModelRenderer::bounds() const {
     return whole.value_or(Renderer::bounds());
 }
 
+// Around the sphere that holds every part, which is much quicker to find than placing every copy of every part.
+Bounds ModelRenderer::looseBounds() const {
+    const Vector3 scale = transform()->worldScale();
+    const float reach = _radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return Bounds::Around(transform()->position(), Vector3{reach});
+}
+
 void ModelRenderer::Draw(DrawList& list) const {
     const Vector3 scale = transform()->worldScale();
     const Vector3 stretch{std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
@@ -78,6 +85,7 @@ void ModelRenderer::Draw(DrawList& list) const {
                         (part.tint == Tint::Main     ? _color
                          : part.tint == Tint::Accent ? _accent
                                                      : Color{});
+        surface.color.a *= opacity();
         surface.glow += part.glow;
         const Vector3 size = part.size * stretch;
         list.AddShape(part.shape, toWorld, part.round * std::min({size.x, size.y, size.z}) / 2.f, surface,

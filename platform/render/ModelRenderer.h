@@ -41,6 +41,7 @@ public:
     void SetColor(const Color& color) { _color = color; }
 
     Bounds bounds() const override;
+    Bounds looseBounds() const override;
     void Draw(DrawList& list) const override;
 
 private:

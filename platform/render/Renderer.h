@@ -18,10 +18,17 @@ public:
 
     /// The box along the world's axes that holds what it shows.
     virtual Bounds bounds() const;
+    /// A box that holds `bounds`, and may be larger, for a quick look at what lies near.
+    virtual Bounds looseBounds() const { return bounds(); }
     virtual void Draw(DrawList& list) const = 0;
 
     /// True when it adds to the list's flats. Such renderers are asked last, from the furthest to the nearest.
     virtual bool isFlat() const { return false; }
+
+    /// Multiplies the opacity of each solid that it shows, to fade it out of a camera's way: 1 leaves them as they
+    /// are. A solid under 1 is drawn see-through, and casts no shadow.
+    float opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
 
 protected:
     /// The box along the world's axes around a unit cube placed by `toWorld`.
@@ -35,6 +42,7 @@ protected:
 
 private:
     size_t _index = 0;  ///< In `all`.
+    float _opacity = 1.f;
 };
 
 }  // namespace Platform
