@@ -9,6 +9,7 @@ Playthrough::Playthrough(const Options& options)
       _framesPerSecond(options.framesPerSecond),
       _random(~options.engine.seed.value_or(0)) {
     _engine->Start(options.scene);
+    _sight.emplace();
 }
 
 Platform::Engine& Playthrough::engine() {
@@ -18,9 +19,17 @@ Platform::Engine& Playthrough::engine() {
     return *_engine;
 }
 
+const SightWatch& Playthrough::sight() const {
+    if (hasQuit()) {
+        throw std::runtime_error("the game has quit");
+    }
+    return *_sight;
+}
+
 void Playthrough::RunFrame() {
     if (!engine().isPaused()) {
         engine().Frame(frameSeconds());
+        _sight->Look(frameSeconds());
     }
 }
 

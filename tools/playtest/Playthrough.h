@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/host/OffscreenDisplay.h"
+#include "tools/playtest/SightWatch.h"
 
 namespace Playtest {
 
@@ -24,7 +25,10 @@ public:
     /// Throws once the game has quit.
     Platform::Engine& engine();
     bool hasQuit() const { return !_engine; }
-    void Quit() { _engine.reset(); }
+    void Quit() {
+        _sight.reset();
+        _engine.reset();
+    }
 
     double frameSeconds() const { return 1. / _framesPerSecond; }
 
@@ -39,6 +43,9 @@ public:
     Platform::OffscreenDisplay& display() { return _display ? *_display : _display.emplace(); }
     Platform::DrawStats lastDrawn() const { return _display ? _display->stats() : Platform::DrawStats{}; }
 
+    /// Throws once the game has quit.
+    const SightWatch& sight() const;
+
     /// While the game is paused nothing moves, as on a device.
     void RunFrame();
 
@@ -50,6 +57,7 @@ public:
 
 private:
     std::optional<Platform::Engine> _engine;
+    std::optional<SightWatch> _sight;  ///< Goes before the engine.
     std::optional<Platform::OffscreenDisplay> _display;
     int _framesPerSecond;
     double _reaction = 0.;

@@ -109,7 +109,9 @@ const Command kStats("stats", [](Playthrough& game, const Arguments&, Data& repl
         .Set("flows", Data::Integer(Flows::count()))
         .Set("sounds", Data::Integer(Audio::playingCount()))
         .Set("drawCalls", Data::Integer(game.lastDrawn().drawCalls))
-        .Set("triangles", Data::Integer(game.lastDrawn().triangles));
+        .Set("triangles", Data::Integer(game.lastDrawn().triangles))
+        .Set("sightBlocked", Data::Number(game.sight().longestBlocked()))
+        .Set("cameraInside", Data::Number(game.sight().longestInside()));
 });
 
 const Command kShot("shot", [](Playthrough& game, const Arguments& arguments, Data&) {
