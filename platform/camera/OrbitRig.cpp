@@ -8,8 +8,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Roster.h"
 #include "platform/core/RunState.h"
+#include "platform/device/Screen.h"
 #include "platform/fields/Fields.h"
+#include "platform/motor/Motor.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -19,7 +24,6 @@ const Registration<OrbitRig> kRegistration;
 
 // Rates, per second.
 constexpr float kGlideRate = 6.f;
-constexpr float kDuckRate = 20.f;
 constexpr float kRecoveryRate = 4.f;
 
 constexpr float kLongestTrail = 2.5f;
@@ -38,6 +42,30 @@ constexpr float kCrampedReach = 0.35f;
 constexpr float kSwingRate = 2.f;
 constexpr float kPatienceAfterTurning = 1.f;
 
+/// Shares of the subject's height at which the camera looks for what is in the way: its feet, middle and top, each a
+/// little inside its outline.
+constexpr float kSightLines[] = {0.1f, 0.5f, 0.9f};
+/// What is in the way fades to this opacity, from 1, in `kFadeSeconds`, and comes back as fast. It must stay under
+/// `DrawnSolids::kWallOpacity`, or the camera would take what it faded for a wall.
+constexpr float kFadedOpacity = 0.3f;
+constexpr float kFadeSeconds = 0.15f;
+
+/// Thinner solids, as a bar or a ring, are no walls: they fade when they come between, and the camera does not back
+/// away from them. World units.
+constexpr float kThinnestWall = 0.25f;
+/// Such a solid fades as well when it comes this near the camera, where it would cross the picture as a band.
+constexpr float kNearestThinSolid = 1.f;
+
+/// A walker moves too much to back the camera away from: it fades instead.
+Ref<SceneObject> WalkerShowing(const Renderer& renderer) {
+    const Ref<Motor> motor = renderer.sceneObject()->GetComponentInParent<Motor>(Search::All);
+    return motor ? motor->sceneObject() : Ref<SceneObject>{};
+}
+
+bool IsStill(const Renderer& renderer) {
+    return !WalkerShowing(renderer);
+}
+
 /// No fall or dash covers this much in a frame of that length.
 float TeleportDistance(float seconds) {
     return 3.f + 100.f * seconds;
@@ -53,6 +81,8 @@ void OrbitRig::Orbit::Describe(Fields<Orbit>& fields) {
 void OrbitRig::Describe(Fields<OrbitRig>& fields) {
     fields.Add("_camera", &OrbitRig::_camera);
     fields.Add("_follow", &OrbitRig::_follow);
+    fields.Add("_subject", &OrbitRig::_subject);
+    fields.Add("_subjectHeight", &OrbitRig::_subjectHeight);
     fields.Add("_orbits", &OrbitRig::_orbits);
     fields.Add("_startElevation", &OrbitRig::_startElevation);
     fields.Add("_aimAbove", &OrbitRig::_aimAbove);
@@ -93,6 +123,15 @@ void OrbitRig::OnEnable() {
 
 void OrbitRig::OnDisable() {
     RunState<Roster<OrbitRig>>::Get().Remove(*this);
+    // What it faded comes back at once, as when a fly-over takes the camera.
+    for (const Faded& faded : _faded) {
+        if (faded.root) {
+            for (const Ref<Renderer>& renderer : faded.root->GetComponentsInChildren<Renderer>(Search::All)) {
+                renderer->SetOpacity(1.f);
+            }
+        }
+    }
+    _faded.clear();
 }
 
 void OrbitRig::Step(float seconds) {
@@ -111,10 +150,15 @@ void OrbitRig::Step(float seconds) {
     }
 
     const Vector3 position = KeepInSight(seen, OrbitPosition() + _forcedOffset * _forcedShare, seconds);
-    // Over a fall, it looks down after what it follows while nothing stands between them.
-    const bool watches =
-        _held > 0.f && !Physics::Raycast(position, target - position, Distance(position, target), _obstacles);
-    _watching = Lerp(_watching, watches ? 1.f : 0.f, BlendFactor(kGlideRate, seconds));
+    FadeWhatIsInTheWay(position, seconds);
+    // Over a fall, it looks down after what it follows while nothing stands between them. Once something does, as the
+    // edge that it fell over, it lets go of the top of the fall and comes down after it.
+    const bool isHidden = Physics::Raycast(position, target - position, Distance(position, target), _obstacles) ||
+                          _solids.Hides(position, target);
+    _watching = Lerp(_watching, _held > 0.f && !isHidden ? 1.f : 0.f, BlendFactor(kGlideRate, seconds));
+    if (_held > 0.f && isHidden) {
+        _fallTop = Dot(target, up);
+    }
     const Vector3 aim = Lerp(seen, Lerp(_pivot + up * _held, _pivot, _watching), _reach) - position;
     const Quaternion looking = Normalized(aim) == Vector3{} ? _frame : LookRotation(aim, _frame * kUp);
     const Quaternion rotation = looking * AngleAxis(-_aimAbove, kRight);
@@ -200,17 +244,99 @@ Vector3 OrbitRig::KeepInSight(const Vector3& seen, const Vector3& wanted, float 
         return Physics::Sweep({seen, seen, _clearance}, end - seen, Distance(seen, end), _obstacles);
     };
 
+    // Under a ceiling, or under a wall that stands over what it follows, as over a doorway that a small character has
+    // gone through. It ducks at once, as it comes in front of a wall: sinking slowly, it would meet the ceiling on the
+    // way and come right up to what it follows.
     float ducking = 0.f;
-    if (const auto hit = sweepTo(wanted); hit && Dot(hit->normal, up) < -0.5f) {
+    if (const auto hit = sweepTo(wanted);
+        hit && (Dot(hit->normal, up) < -0.5f || (Dot(hit->normal, up) < 0.5f && Dot(hit->point - seen, up) > 0.f))) {
         ducking = std::max(0.f, Dot(wanted - hit->point, up) + 1.25f * _clearance);
     }
-    _ducking = Lerp(_ducking, ducking, BlendFactor(ducking > _ducking ? kDuckRate : kRecoveryRate, seconds));
+    _ducking = ducking >= _ducking ? ducking : Lerp(_ducking, ducking, BlendFactor(kRecoveryRate, seconds));
 
     const Vector3 ducked = wanted - up * _ducking;
+    const float distance = Distance(seen, ducked);
+    GatherSolids(seen, ducked);
     const auto hit = sweepTo(ducked);
-    const float room = hit ? hit->distance / Distance(seen, ducked) : 1.f;
+    float room = hit ? hit->distance / distance : 1.f;
+    if (const auto entry = _solids.FirstEntry(seen, ducked, DrawnSolids::kWallOpacity, kThinnestWall, IsStill)) {
+        room = std::min(room, std::max(0.f, *entry - _clearance / distance));
+    }
     _reach = std::min(room, Lerp(_reach, 1.f, BlendFactor(kRecoveryRate, seconds)));
     return Lerp(seen, ducked, _reach);
+}
+
+Vector3 OrbitRig::SubjectPoint(float share) const {
+    const Ref<Motor> motor = _subject->GetComponent<Motor>();
+    return _subject->position() + _subject->up() * ((motor ? motor->capsuleHeight() : _subjectHeight) * share);
+}
+
+void OrbitRig::GatherSolids(const Vector3& seen, const Vector3& wanted) {
+    Bounds region = Bounds::Around(seen, Vector3{_clearance});
+    region.Enclose(Bounds::Around(wanted, Vector3{_clearance}));
+    for (const float share : kSightLines) {
+        if (_subject) {
+            const Vector3 point = SubjectPoint(share);
+            region.Enclose({point, point});
+        }
+    }
+    const Ref<Camera> camera = _camera->GetComponent<Camera>();
+    const Vector3 ahead = seen - wanted;
+    const Quaternion facing = Normalized(ahead) == Vector3{} ? _frame : LookRotation(ahead, _frame * kUp);
+    _solids.Gather({wanted, facing, camera ? camera->lens() : Lens{}, Vector2{Screen::size()}}, region, _subject.get());
+}
+
+void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
+    for (Faded& faded : _faded) {
+        faded.isInTheWay = false;
+    }
+    const auto mark = [this](Ref<SceneObject> root) {
+        auto faded = std::ranges::find(_faded, root, &Faded::root);
+        (faded == _faded.end() ? _faded.emplace_back(Faded{root}) : *faded).isInTheWay = true;
+    };
+
+    _inTheWay.clear();
+    for (const float share : kSightLines) {
+        if (_subject) {
+            _solids.AddEntered(position, SubjectPoint(share), _inTheWay);
+        }
+    }
+    for (const Renderer* renderer : _inTheWay) {
+        if (const Ref<SceneObject> walker = WalkerShowing(*renderer)) {
+            mark(walker);
+        }
+    }
+    _inTheWay.clear();
+    for (const float share : kSightLines) {
+        if (_subject) {
+            _solids.AddEntered(position, SubjectPoint(share), _inTheWay, kThinnestWall);
+        }
+    }
+    _solids.AddNear(position, kNearestThinSolid, kThinnestWall, _inTheWay);
+    for (const Renderer* renderer : _inTheWay) {
+        if (!WalkerShowing(*renderer)) {
+            mark(renderer->sceneObject());
+        }
+    }
+    // Whatever the camera stands in, which backing away did not spare it, as when something comes onto it.
+    _inTheWay.clear();
+    _solids.AddHolding(position, _inTheWay);
+    for (const Renderer* renderer : _inTheWay) {
+        const Ref<SceneObject> walker = WalkerShowing(*renderer);
+        mark(walker ? walker : renderer->sceneObject());
+    }
+
+    const float step = seconds * (1.f - kFadedOpacity) / kFadeSeconds;
+    std::erase_if(_faded, [&](Faded& faded) {
+        if (!faded.root) {
+            return true;
+        }
+        faded.opacity = MoveTowards(faded.opacity, faded.isInTheWay ? kFadedOpacity : 1.f, step);
+        for (const Ref<Renderer>& renderer : faded.root->GetComponentsInChildren<Renderer>(Search::All)) {
+            renderer->SetOpacity(faded.opacity);
+        }
+        return faded.opacity == 1.f;
+    });
 }
 
 }  // namespace Platform

@@ -7,16 +7,22 @@
 //     OrbitRig: {_camera: Camera, _follow: Head}   # Then, each frame: rig->SetInput(drag);
 //
 // The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
-// away again slowly. When what it follows falls, the camera stays near the top of the fall, instead of coming down
-// with it into whatever it falls down, and looks down after it wherever nothing is in the way, until it lands.
+// away again slowly. A wall is an obstacle's collider, or a solid that it would draw and that looks like one, with or
+// without a collider, unless a walker shows it: a walker that comes between the camera and its `_subject` fades
+// instead, and so does any solid that the camera finds itself in. When what it follows falls, the camera stays near
+// the top of the fall, instead of coming down with it into whatever it falls down, and looks down after it wherever
+// nothing is in the way, until it lands or something hides it.
 
 #include <vector>
 
+#include "platform/camera/DrawnSolids.h"
 #include "platform/math/Rotation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
 
 namespace Platform {
+
+class Renderer;
 
 class OrbitRig final : public Component {
 public:
@@ -54,9 +60,22 @@ private:
     void SwingBehind(float seconds);
     Vector3 OrbitPosition() const;
     Vector3 KeepInSight(const Vector3& seen, const Vector3& wanted, float seconds);
+    /// That share of the way up the subject.
+    Vector3 SubjectPoint(float share) const;
+    void GatherSolids(const Vector3& seen, const Vector3& wanted);
+    void FadeWhatIsInTheWay(const Vector3& position, float seconds);
+
+    struct Faded {
+        Ref<SceneObject> root;  ///< All that it shows fades.
+        float opacity = 1.f;
+        bool isInTheWay = false;
+    };
 
     Ref<Transform> _camera;
     Ref<Transform> _follow;
+    Ref<Transform> _subject;      ///< Its own solids are never in the way. Optional.
+    float _subjectHeight = 1.8f;  ///< World units. The sight lines run to its feet, middle and top. A motor's capsule
+                                  ///< says instead, where the subject has one.
     std::vector<Orbit> _orbits{{8.f, 3.f}, {3.f, 7.f}, {-1.f, 4.f}};
     float _startElevation = 0.5f;   ///< From 0 on the bottom orbit to 1 on the top one.
     float _aimAbove = 0.f;          ///< Degrees by which the camera looks over the followed point.
@@ -83,6 +102,10 @@ private:
     float _forcedShare = 0.f;
     Vector3 _forcedOffset;
     Quaternion _forcedRotation;
+
+    DrawnSolids _solids;  ///< Gathered afresh each step.
+    std::vector<Faded> _faded;
+    std::vector<const Renderer*> _inTheWay;
 };
 
 }  // namespace Platform

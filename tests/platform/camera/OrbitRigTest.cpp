@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace Platform {
@@ -17,14 +21,15 @@ constexpr float kWalkSpeed = 6.f;
 /// `below` adds what lies under the edge.
 class OrbitRigTest : public Testing::EngineTest {
 protected:
-    void Build(const std::string& below = "") {
-        const Ref<SceneObject> root = Spawn(fmt::format(R"({{children: [
+    void Build(const std::string& below = "", const std::string& rig = "") {
+        const Ref<SceneObject> root =
+            Spawn(fmt::format(R"({{children: [
             {{at: [0, -0.5, 0], scale: [10, 1, 10], BoxCollider: {{}}}},
             {below}
             {{name: Camera, at: [0, 4, -7]}},
             {{name: Head, at: [0, {head}, 0]}},
-            {{name: Rig, OrbitRig: {{_camera: Camera, _follow: Head}}}}]}})",
-                                                        fmt::arg("below", below), fmt::arg("head", kHeadHeight)));
+            {{name: Rig, OrbitRig: {{_camera: Camera, _follow: Head{rig}}}}}]}})",
+                              fmt::arg("below", below), fmt::arg("head", kHeadHeight), fmt::arg("rig", rig)));
         head = root->FindChild("Head")->transform();
         camera = root->FindChild("Camera")->transform();
         RunSeconds(1.);
@@ -60,15 +65,14 @@ protected:
     float lowestCamera = 1e9f;
 };
 
-TEST_F(OrbitRigTest, StaysOverTheEdgeOfAFallThatEndsInMidAir) {
+TEST_F(OrbitRigTest, ComesDownAfterAFallThatTheEdgeHides) {
     Build();
     WalkOffAndFall(-20.f);  // A fall that kills stops the faller where it dies.
     EXPECT_EQ(head->position().y, -20.f);
-    // Never lower than a few units under the edge, and never down in the drop with the faller.
-    EXPECT_GT(lowestCamera, 0.f);
-    EXPECT_GT(camera->position().y, 0.f);
-    // The ledge hides the faller, so it looks on over the edge.
-    EXPECT_GT(Angle(camera->forward(), head->position() - camera->position()), 30.f);
+    // The ledge would hide the faller from over it, so the camera lets go of the top of the fall.
+    const Vector3 toHead = head->position() - camera->position();
+    EXPECT_FALSE(Physics::Raycast(camera->position(), toHead, Length(toHead)));
+    EXPECT_LT(Angle(camera->forward(), toHead), 15.f);
 }
 
 TEST_F(OrbitRigTest, LooksDownAfterAFallThatTheEdgeDoesNotHide) {
@@ -99,6 +103,48 @@ TEST_F(OrbitRigTest, FollowsAWalkDownASteepSlope) {
     Move(1., [](Vector3&, Vector3&, float) {});
     EXPECT_NEAR(head->position().y, -10.f + kHeadHeight, 0.1f);
     EXPECT_NEAR(camera->position().y - head->position().y, standingHeight, 0.1f);
+}
+
+TEST_F(OrbitRigTest, ComesInFrontOfASolidThatHasNoCollider) {
+    // A slab without a collider between the head and where the camera stands, at z = -7.
+    Build("{at: [0, 2, -3.5], MeshRenderer: {_size: [6, 6, 0.4]}},");
+    EXPECT_GT(camera->position().z, -3.3f);
+    EXPECT_LT(camera->position().z, 0.f);
+}
+
+TEST_F(OrbitRigTest, StaysLowUnderAWallOverADoorway) {
+    // The head has just gone through a hole in a wall, whose top is a little over it. The way up to the camera meets
+    // the face of the wall over the hole.
+    Build(
+        "{at: [0, 3.85, -1.5], scale: [6, 4.3, 1], BoxCollider: {}},"
+        "{at: [-2, 0.85, -1.5], scale: [2, 1.7, 1], BoxCollider: {}},"
+        "{at: [2, 0.85, -1.5], scale: [2, 1.7, 1], BoxCollider: {}},");
+    // Under the wall, rather than up against the head.
+    EXPECT_LT(camera->position().y, 2.f);
+    EXPECT_LT(camera->position().z, -4.f);
+}
+
+TEST_F(OrbitRigTest, FadesAWalkerThatComesBetweenAndBringsItBack) {
+    // On a layer that is no obstacle to the camera, like a character.
+    Build(
+        "{name: Walker, at: [0, 0, -3.5], layer: Character, Motor: {}, Body: {}, CapsuleCollider: {}, children: [{at: "
+        "[0, 2, 0], MeshRenderer: {_size: [3, 4, 0.4]}}]},",
+        ", _subject: Head, _subjectHeight: 0.1");
+    const Ref<SceneObject> walker = World::FindNamed("Walker");
+    const Ref<Renderer> renderer = walker->GetComponentInChildren<Renderer>();
+    // Faded rather than backed away from.
+    EXPECT_FLOAT_EQ(renderer->opacity(), 0.3f);
+    EXPECT_LT(camera->position().z, -5.f);
+    walker->transform()->SetPosition({20.f, 0.f, -3.5f});
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(renderer->opacity(), 1.f);
+}
+
+TEST_F(OrbitRigTest, FadesAThinBarThatComesBetweenRatherThanBackingAwayFromIt) {
+    Build("{name: Bar, at: [0, 2.9, -3.5], MeshRenderer: {_size: [4, 0.1, 0.1]}},",
+          ", _subject: Head, _subjectHeight: 0.1");
+    EXPECT_FLOAT_EQ(World::FindNamed("Bar")->GetComponent<Renderer>()->opacity(), 0.3f);
+    EXPECT_LT(camera->position().z, -6.f);
 }
 
 }  // namespace
