@@ -99,7 +99,22 @@ const Command kFind("find", [](Playthrough&, const Arguments& arguments, Data& r
     reply.Set("found", std::move(found));
 });
 
-const Command kStats("stats", [](Playthrough& game, const Arguments&, Data& reply) {
+/// For the arguments FIELD LIMIT..., after the reply's fields are in.
+void CheckLimits(const Arguments& arguments, const Data& reply) {
+    for (size_t index = 0; index < arguments.count(); index += 2) {
+        const std::string& name = arguments.Text(index);
+        const Data* field = reply.Find(name);
+        if (!field || !field->isScalar()) {
+            throw std::invalid_argument(fmt::format("stats has no number called {}", name));
+        }
+        if (field->AsDouble() > arguments.Number(index + 1)) {
+            throw std::runtime_error(fmt::format("{} is {}, over {}", name, field->text, arguments.Text(index + 1)));
+        }
+    }
+}
+
+/// With arguments, a FIELD and a LIMIT each time, it fails when one of those fields is over its limit.
+const Command kStats("stats", [](Playthrough& game, const Arguments& arguments, Data& reply) {
     reply.Set("scene", Data::Text(World::activeScene().name))
         .Set("frame", Data::Integer(Clock::frame()))
         .Set("timeScale", Data::Number(Clock::timeScale()))
@@ -112,6 +127,7 @@ const Command kStats("stats", [](Playthrough& game, const Arguments&, Data& repl
         .Set("triangles", Data::Integer(game.lastDrawn().triangles))
         .Set("sightBlocked", Data::Number(game.sight().longestBlocked()))
         .Set("cameraInside", Data::Number(game.sight().longestInside()));
+    CheckLimits(arguments, reply);
 });
 
 const Command kShot("shot", [](Playthrough& game, const Arguments& arguments, Data&) {
