@@ -56,6 +56,10 @@ constexpr float kThinnestWall = 0.25f;
 /// Such a solid fades as well when it comes this near the camera, where it would cross the picture as a band.
 constexpr float kNearestThinSolid = 1.f;
 
+/// The subject fades too when walls leave the camera no room but this near it, for its middle, in its capsule's radii.
+/// A character's head is wider than its capsule.
+constexpr float kSubjectRoom = 2.f;
+
 /// A walker moves too much to back the camera away from: it fades instead.
 Ref<SceneObject> WalkerShowing(const Renderer& renderer) {
     const Ref<Motor> motor = renderer.sceneObject()->GetComponentInParent<Motor>(Search::All);
@@ -316,6 +320,14 @@ void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
     for (const Renderer* renderer : _inTheWay) {
         if (!WalkerShowing(*renderer)) {
             mark(renderer->sceneObject());
+        }
+    }
+    if (const Ref<Motor> motor = _subject ? _subject->GetComponent<Motor>() : Ref<Motor>{}) {
+        const Vector3 feet = SubjectPoint(0.f);
+        const Vector3 along = SubjectPoint(1.f) - feet;
+        const float share = Clamp01(Dot(position - feet, along) / std::max(Dot(along, along), 1e-6f));
+        if (Distance(position, feet + along * share) < motor->capsuleRadius() * kSubjectRoom + _clearance) {
+            mark(_subject->sceneObject());
         }
     }
     // Whatever the camera stands in, which backing away did not spare it, as when something comes onto it.

@@ -9,7 +9,8 @@
 // The followed point is always in sight. The camera ducks under a ceiling, comes in front of a wall at once, and backs
 // away again slowly. A wall is an obstacle's collider, or a solid that it would draw and that looks like one, with or
 // without a collider, unless a walker shows it: a walker that comes between the camera and its `_subject` fades
-// instead, and so does any solid that the camera finds itself in. When what it follows falls, the camera stays near
+// instead, and so does any solid that the camera finds itself in, and the subject itself where walls leave the camera
+// no room but right up against it. When what it follows falls, the camera stays near
 // the top of the fall, instead of coming down with it into whatever it falls down, and looks down after it wherever
 // nothing is in the way, until it lands or something hides it.
 

@@ -147,5 +147,13 @@ TEST_F(OrbitRigTest, FadesAThinBarThatComesBetweenRatherThanBackingAwayFromIt) {
     EXPECT_LT(camera->position().z, -6.f);
 }
 
+TEST_F(OrbitRigTest, FadesItsSubjectWhereWallsLeaveTheCameraNoRoomButRightUpAgainstIt) {
+    const std::string subject =
+        "{name: Body, layer: Character, Motor: {}, Body: {}, CapsuleCollider: {}, children: [{at: [0, 0.9, 0], "
+        "MeshRenderer: {_shape: Capsule, _size: [0.8, 1.8, 0.8]}}]},";
+    Build(subject + "{at: [0, 3, -0.8], scale: [10, 6, 0.4], BoxCollider: {}},", ", _subject: Body");
+    EXPECT_FLOAT_EQ(World::FindNamed("Body")->GetComponentInChildren<Renderer>()->opacity(), 0.3f);
+}
+
 }  // namespace
 }  // namespace Platform
