@@ -118,6 +118,8 @@ void OrbitRig::OnWake() {
         SetEnabled(false);
         throw std::invalid_argument("an OrbitRig needs a _camera, a _follow and three _orbits");
     }
+    _lens = _camera->GetComponent<Camera>();
+    _subjectMotor = _subject ? _subject->GetComponent<Motor>() : Ref<Motor>{};
     StartBehind(_follow->position());
 }
 
@@ -271,8 +273,8 @@ Vector3 OrbitRig::KeepInSight(const Vector3& seen, const Vector3& wanted, float 
 }
 
 Vector3 OrbitRig::SubjectPoint(float share) const {
-    const Ref<Motor> motor = _subject->GetComponent<Motor>();
-    return _subject->position() + _subject->up() * ((motor ? motor->capsuleHeight() : _subjectHeight) * share);
+    const float height = _subjectMotor ? _subjectMotor->capsuleHeight() : _subjectHeight;
+    return _subject->position() + _subject->up() * (height * share);
 }
 
 void OrbitRig::GatherSolids(const Vector3& seen, const Vector3& wanted) {
@@ -284,10 +286,9 @@ void OrbitRig::GatherSolids(const Vector3& seen, const Vector3& wanted) {
             region.Enclose({point, point});
         }
     }
-    const Ref<Camera> camera = _camera->GetComponent<Camera>();
     const Vector3 ahead = seen - wanted;
     const Quaternion facing = Normalized(ahead) == Vector3{} ? _frame : LookRotation(ahead, _frame * kUp);
-    _solids.Gather({wanted, facing, camera ? camera->lens() : Lens{}, Vector2{Screen::size()}}, region, _subject.get());
+    _solids.Gather({wanted, facing, _lens ? _lens->lens() : Lens{}, Vector2{Screen::size()}}, region, _subject.get());
 }
 
 void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
@@ -322,7 +323,7 @@ void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
             mark(renderer->sceneObject());
         }
     }
-    if (const Ref<Motor> motor = _subject ? _subject->GetComponent<Motor>() : Ref<Motor>{}) {
+    if (const Ref<Motor>& motor = _subjectMotor) {
         const Vector3 feet = SubjectPoint(0.f);
         const Vector3 along = SubjectPoint(1.f) - feet;
         const float share = Clamp01(Dot(position - feet, along) / std::max(Dot(along, along), 1e-6f));

@@ -23,6 +23,8 @@
 
 namespace Platform {
 
+class Camera;
+class Motor;
 class Renderer;
 
 class OrbitRig final : public Component {
@@ -104,6 +106,8 @@ private:
     Vector3 _forcedOffset;
     Quaternion _forcedRotation;
 
+    Ref<Camera> _lens;  ///< On `_camera`, when there is one.
+    Ref<Motor> _subjectMotor;
     DrawnSolids _solids;  ///< Gathered afresh each step.
     std::vector<Faded> _faded;
     std::vector<const Renderer*> _inTheWay;
