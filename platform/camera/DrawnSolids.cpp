@@ -91,6 +91,15 @@ std::optional<float> MeshEntry(const Mesh& mesh, const Vector3& from, const Vect
 
 }  // namespace
 
+DrawnSolids::DrawnSolids() {
+    // More than the busiest part of any level holds around a camera, so that gathering each frame takes no memory.
+    constexpr size_t kRoom = 512;
+    _list.Reserve(kRoom);
+    _solids.reserve(kRoom);
+    _apart.reserve(kRoom / 8);
+    _firstInstances.reserve(kRoom);
+}
+
 void DrawnSolids::Gather(const Viewpoint& view, const Bounds& region, const Transform* apart) {
     _list.Begin(view, Environment::At(view.position().y), Clock::time());
     _apart.clear();

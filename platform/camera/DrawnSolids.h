@@ -33,6 +33,8 @@ public:
     /// levels are more opaque than this; glows, auras and beams are less.
     static constexpr float kWallOpacity = 0.5f;
 
+    DrawnSolids();
+
     /// Asks each renderer whose bounds meet `region`. Those on `apart` and under it are kept apart.
     void Gather(const Viewpoint& view, const Bounds& region, const Transform* apart = nullptr);
 

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace Platform {
 namespace {
@@ -119,6 +120,13 @@ void OrbitRig::OnWake() {
         throw std::invalid_argument("an OrbitRig needs a _camera, a _follow and three _orbits");
     }
     _lens = _camera->GetComponent<Camera>();
+    // Room that a step's looks do not outgrow, so that they take no memory.
+    constexpr size_t kRoom = 64;
+    _inTheWay.reserve(kRoom);
+    _faded.resize(kRoom / 4);
+    for (Faded& faded : _faded) {
+        faded.renderers.reserve(kRoom);
+    }
     _subjectMotor = _subject ? _subject->GetComponent<Motor>() : Ref<Motor>{};
     StartBehind(_follow->position());
 }
@@ -130,14 +138,14 @@ void OrbitRig::OnEnable() {
 void OrbitRig::OnDisable() {
     RunState<Roster<OrbitRig>>::Get().Remove(*this);
     // What it faded comes back at once, as when a fly-over takes the camera.
-    for (const Faded& faded : _faded) {
-        if (faded.root) {
-            for (const Ref<Renderer>& renderer : faded.root->GetComponentsInChildren<Renderer>(Search::All)) {
+    for (Faded& faded : _faded) {
+        for (const Ref<Renderer>& renderer : faded.renderers) {
+            if (renderer) {
                 renderer->SetOpacity(1.f);
             }
         }
+        faded.root = {};
     }
-    _faded.clear();
 }
 
 void OrbitRig::Step(float seconds) {
@@ -297,7 +305,17 @@ void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
     }
     const auto mark = [this](Ref<SceneObject> root) {
         auto faded = std::ranges::find(_faded, root, &Faded::root);
-        (faded == _faded.end() ? _faded.emplace_back(Faded{root}) : *faded).isInTheWay = true;
+        if (faded == _faded.end()) {
+            // An entry that has done its work is used again, with the memory its list already has.
+            faded = std::ranges::find(_faded, Ref<SceneObject>{}, &Faded::root);
+            if (faded == _faded.end()) {
+                faded = _faded.emplace(_faded.end());
+            }
+            faded->root = root;
+            faded->renderers.clear();
+            faded->opacity = 1.f;
+        }
+        faded->isInTheWay = true;
     };
 
     _inTheWay.clear();
@@ -340,16 +358,26 @@ void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
     }
 
     const float step = seconds * (1.f - kFadedOpacity) / kFadeSeconds;
-    std::erase_if(_faded, [&](Faded& faded) {
+    for (Faded& faded : _faded) {
         if (!faded.root) {
-            return true;
+            faded.root = {};  // Destroyed: the entry is free again.
+            continue;
         }
         faded.opacity = MoveTowards(faded.opacity, faded.isInTheWay ? kFadedOpacity : 1.f, step);
-        for (const Ref<Renderer>& renderer : faded.root->GetComponentsInChildren<Renderer>(Search::All)) {
-            renderer->SetOpacity(faded.opacity);
+        // Asked for again only when the tree has changed, which a quiet frame leaves alone.
+        if (faded.renderers.empty() || faded.foundAt != World::hierarchyVersion()) {
+            faded.root->GetComponentsInChildren(faded.renderers, Search::All);
+            faded.foundAt = World::hierarchyVersion();
         }
-        return faded.opacity == 1.f;
-    });
+        for (const Ref<Renderer>& renderer : faded.renderers) {
+            if (renderer) {
+                renderer->SetOpacity(faded.opacity);
+            }
+        }
+        if (faded.opacity == 1.f) {
+            faded.root = {};
+        }
+    }
 }
 
 }  // namespace Platform

@@ -14,6 +14,7 @@
 // the top of the fall, instead of coming down with it into whatever it falls down, and looks down after it wherever
 // nothing is in the way, until it lands or something hides it.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/camera/DrawnSolids.h"
@@ -69,7 +70,9 @@ private:
     void FadeWhatIsInTheWay(const Vector3& position, float seconds);
 
     struct Faded {
-        Ref<SceneObject> root;  ///< All that it shows fades.
+        Ref<SceneObject> root;                 ///< All that it shows fades. None for an entry free to use again.
+        std::vector<Ref<Renderer>> renderers;  ///< Found again only when the world's hierarchy has changed.
+        uint64_t foundAt = 0;                  ///< The hierarchy's version then.
         float opacity = 1.f;
         bool isInTheWay = false;
     };

@@ -47,6 +47,14 @@ void DrawList::Begin(const Viewpoint& view, const Atmosphere& atmosphere, double
     _flats.Clear();
 }
 
+void DrawList::Reserve(size_t solids) {
+    _instances.reserve(solids);
+    _opaque.reserve(solids);
+    _seeThrough.reserve(solids);
+    _shadowCasters.reserve(solids);
+    _spots.reserve(solids);
+}
+
 bool DrawList::IsInSight(const Vector3& center, float radius) const {
     return _view.Sees(center, radius) && Distance(center, _view.position()) - radius < _atmosphere.fogEnd;
 }

@@ -68,6 +68,9 @@ public:
     /// Groups the solids by shape and orders them for drawing.
     void Finish();
 
+    /// Room for that many solids, so that a list kept from frame to frame takes no memory while it stays under it.
+    void Reserve(size_t solids);
+
     const Viewpoint& view() const { return _view; }
     const Viewpoint& sunView() const { return _sunView; }
     const Atmosphere& atmosphere() const { return _atmosphere; }

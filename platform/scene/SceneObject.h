@@ -107,6 +107,13 @@ public:
         return found;
     }
 
+    /// The same into a list of the caller's, emptied first, so that one kept from frame to frame takes no memory.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Search search = Search::Active) const {
+        found.clear();
+        Collect(search, found);
+    }
+
     /// On this object, else on its nearest ancestor that has one.
     template <class T>
     Ref<T> GetComponentInParent(Search search = Search::Active) const {
