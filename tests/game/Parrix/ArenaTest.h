@@ -7,6 +7,7 @@
 #include "game/Scripts/Logic/Parrix/Parrix_Ball.h"
 #include "game/Scripts/Logic/Parrix/Parrix_Player.h"
 #include "platform/assets/Assets.h"
+#include "platform/fields/FieldData.h"
 #include "platform/motor/Motor.h"
 #include "platform/scene/World.h"
 #include "tests/support/ServicesTest.h"
@@ -55,6 +56,14 @@ protected:
 
     static Platform::Ref<Platform::Template> Explosion() {
         return Platform::Assets::Load<Platform::Template>("Effects/Explosion");
+    }
+
+    /// The speed that the arena's ball starts from, as its designer set it.
+    float BaseSpeed() const {
+        using namespace Platform;
+        return WriteFields(Type::Of(*ball), static_cast<const Object*>(ball.get()), WriteWhat::Everything)
+            .Find("_baseSpeed")
+            ->AsFloat();
     }
 
     bool isPlayerDead() const { return player->state() == Character::State::Die; }

@@ -76,7 +76,7 @@ TEST_F(ParrixBall, EachPassHasItsGrowthAndItsTargets) {
             const int count = row.count == Kept ? 2 : row.count == Counted && !isBallAfterPlayer() ? 3 : 0;
             ASSERT_EQ(ball->hitCount, count);
             reached.insert(ball->target().get());
-            ASSERT_FLOAT_EQ(ball->speed(), 15.f * row.speedFactor);
+            ASSERT_FLOAT_EQ(ball->speed(), BaseSpeed() * row.speedFactor);
             ASSERT_FLOAT_EQ(ball->rotateSpeed(), baseTurn * row.turnFactor);
             ASSERT_EQ(ball->preTarget.get(), row.sender);
             ASSERT_EQ(LooksAngry(), isBallAfterPlayer());
@@ -105,9 +105,9 @@ TEST_F(ParrixBall, PlayersDeathParksItAndTwoPicksFollow) {
     StartRoundAgainst(*player);
     ASSERT_TRUE(RunUntil([&] { return isPlayerDead(); }, 2));
     RunSeconds(2.9);
-    EXPECT_EQ(ball->speed(), 15.f);
+    EXPECT_EQ(ball->speed(), BaseSpeed());
     RunSeconds(0.2);
-    EXPECT_FLOAT_EQ(ball->speed(), 15.f * 1.25f * 1.25f);
+    EXPECT_FLOAT_EQ(ball->speed(), BaseSpeed() * 1.25f * 1.25f);
     EXPECT_EQ(ball->transform()->position(), Vector3(0, 1, 0));
 }
 
@@ -118,11 +118,11 @@ TEST_F(ParrixBall, AnEarlyReviveKeepsThePicksOfTheDeathAndAddsItsOwn) {
     RunSeconds(0.1);
     StaticBus<Event_Parrix_Revive>::Post();
     RunSeconds(2.8);
-    EXPECT_EQ(ball->speed(), 15.f);
+    EXPECT_EQ(ball->speed(), BaseSpeed());
     RunSeconds(0.15);
-    EXPECT_FLOAT_EQ(ball->speed(), 15.f * 1.25f * 1.25f);
+    EXPECT_FLOAT_EQ(ball->speed(), BaseSpeed() * 1.25f * 1.25f);
     RunSeconds(0.1);
-    EXPECT_FLOAT_EQ(ball->speed(), 15.f * 1.25f * 1.25f * 1.25f);
+    EXPECT_FLOAT_EQ(ball->speed(), BaseSpeed() * 1.25f * 1.25f * 1.25f);
 }
 
 TEST_F(ParrixBall, HasNoTargetWhenNobodyIsLeftToPick) {

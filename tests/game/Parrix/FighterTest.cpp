@@ -215,7 +215,7 @@ TEST_F(ParrixFighters, TutorialWaitsForTheFirstBallAndItsTapDeflectsIt) {
         player->motor()->Place(start, {});
         RunSeconds(5);
         EXPECT_EQ(Clock::timeScale(), 0.f);
-        EXPECT_FLOAT_EQ(ball->speed(), 17.25f);
+        EXPECT_FLOAT_EQ(ball->speed(), BaseSpeed() * 1.15f);
         TapText("Tap to block!");
         EXPECT_FALSE(isBallAfterPlayer());
         EXPECT_TRUE(DataParrix::tutorialCompleted());
