@@ -13,11 +13,19 @@ class Fields;
 struct Lens {
     static void Describe(Fields<Lens>& fields);
 
+    /// A picture narrower than this, width over height, shows what one of this shape would across its middle band,
+    /// and more above and below it, so that a portrait window loses nothing at the sides. The screens are laid out in
+    /// the same band.
+    static constexpr float kNarrowestAspect = 4.f / 3.f;
+
     bool isOrthographic = false;
-    float fieldOfView = 60.f;      ///< Degrees from the bottom of the picture to its top.
-    float orthographicSize = 5.f;  ///< Half the picture's height, in world units.
+    float fieldOfView = 60.f;      ///< Degrees from the bottom of the picture to its top, or of its middle band.
+    float orthographicSize = 5.f;  ///< Half the picture's height, or of its middle band, in world units.
     float nearClip = 0.2f;
     float farClip = 500.f;
+
+    /// Half the height of a picture of that shape, width over height, at that distance from the eye, in world units.
+    float HalfHeightAt(float distance, float aspect) const;
 };
 
 /// Where a picture is taken from, and what follows from that: what is in sight, and how large it appears.

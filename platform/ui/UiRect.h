@@ -37,7 +37,7 @@ struct UiAnchors {
 class UiRect final : public Component, private TransformAnchor {
 public:
     static constexpr float kScreenHeight = 720.f;
-    /// The narrowest that screens are made for: 4:3.
+    /// The narrowest that screens are made for: 4:3, as `Lens::kNarrowestAspect`.
     static constexpr float kNarrowestWidth = 960.f;
 
     ~UiRect() override;

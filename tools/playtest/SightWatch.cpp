@@ -34,8 +34,7 @@ const Game::Character* LivingPlayer() {
 std::array<Vector3, 5> Eye(const Camera& camera) {
     const Transform& transform = *camera.transform();
     const Lens& lens = camera.lens();
-    const float halfHeight = lens.isOrthographic ? lens.orthographicSize
-                                                 : lens.nearClip * std::tan(lens.fieldOfView * kRadiansPerDegree / 2.f);
+    const float halfHeight = lens.HalfHeightAt(lens.nearClip, camera.aspect());
     const Vector3 up = transform.up() * halfHeight;
     const Vector3 right = transform.right() * halfHeight * camera.aspect();
     const Vector3 middle = transform.position() + transform.forward() * lens.nearClip;
