@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -71,6 +72,22 @@ public:
         const int flags = ::fcntl(_handle, F_GETFL);
         if (flags < 0 || ::fcntl(_handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
             Fail(_path, "set up");
+        }
+    }
+
+    /// Bytes, as the file is now.
+    size_t Size() {
+        struct stat status {};
+        if (::fstat(_handle, &status) != 0) {
+            Fail(_path, "examine");
+        }
+        return static_cast<size_t>(status.st_size);
+    }
+
+    /// From `offset` on.
+    void SeekTo(size_t offset) {
+        if (::lseek(_handle, static_cast<off_t>(offset), SEEK_SET) < 0) {
+            Fail(_path, "seek in");
         }
     }
 
@@ -141,10 +158,9 @@ bool IsRunning(pid_t process) {
     return ::kill(process, 0) == 0 || errno == EPERM;
 }
 
-}  // namespace
-
-std::optional<std::string> Read(const fs::path& path, size_t largest) {
-    // Looked at before it is opened as well, since opening a device can set it going.
+/// The size of the file, nothing when there is none, and a failure when it is no ordinary file of at most `largest`
+/// bytes. Looked at before it is opened as well, since opening a device can set it going.
+std::optional<size_t> OrdinarySize(const fs::path& path, size_t largest) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
         // Also what a missing folder on the way gives, or a file in a folder's place.
@@ -154,9 +170,33 @@ std::optional<std::string> Read(const fs::path& path, size_t largest) {
         Fail(path, "examine");
     }
     RequireOrdinary(path, status, largest);
+    return static_cast<size_t>(status.st_size);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path, size_t largest) {
+    if (!OrdinarySize(path, largest)) {
+        return std::nullopt;
+    }
     Descriptor file(path, O_RDONLY);
     file.RequireOrdinary(largest);
     return file.ReadAll(largest);
+}
+
+std::optional<std::string> ReadEnd(const fs::path& path, size_t count) {
+    if (!OrdinarySize(path, kAnySize)) {
+        return std::nullopt;
+    }
+    Descriptor file(path, O_RDONLY);
+    file.RequireOrdinary(kAnySize);
+    const size_t size = file.Size();
+    file.SeekTo(size - std::min(size, count));
+    return file.ReadAll(count);
+}
+
+std::optional<size_t> SizeOf(const fs::path& path) {
+    return OrdinarySize(path, kAnySize);
 }
 
 void Write(const fs::path& path, std::string_view bytes) {
@@ -188,8 +228,12 @@ std::string KeepDamaged(const fs::path& path, std::string_view bytes) {
 }
 
 void Append(const fs::path& path, std::string_view bytes) {
-    MakeFolderOf(path);
-    Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+    if (!OrdinarySize(path, kAnySize)) {
+        MakeFolderOf(path);
+    }
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    file.RequireOrdinary(kAnySize);
+    file.WriteAll(bytes);
 }
 
 bool Delete(const fs::path& path) {

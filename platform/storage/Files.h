@@ -30,7 +30,14 @@ void Write(const std::filesystem::path& path, std::string_view bytes);
 /// still mend it once the game has written a sound file in its place. Returns the copy's path.
 std::string KeepDamaged(const std::filesystem::path& path, std::string_view bytes);
 
-/// Makes the file and its folder if need be.
+/// The last `count` bytes of an ordinary file of any size, or all of a shorter one; nothing when there is no such file.
+/// Refuses what `Read` refuses, but for the size.
+std::optional<std::string> ReadEnd(const std::filesystem::path& path, size_t count);
+
+/// Bytes, of an ordinary file (a link is followed); nothing when there is no such file, and what is none throws.
+std::optional<size_t> SizeOf(const std::filesystem::path& path);
+
+/// Makes the file and its folder if need be. Only an ordinary file is added to: a folder, a pipe or a device throws.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
 /// Returns whether there was such a file.

@@ -44,20 +44,31 @@ void FileAnalytics::File::Append(const std::string& line) {
     try {
         MakeRoomFor(line.size());
         Files::Append(path, line);
-    } catch (const std::system_error& failure) {
-        Log::Warning("An analytics event was dropped: {}", failure.what());
+    } catch (const std::exception& failure) {
+        // A pipe or a folder in the file's place fails every event alike, and the log would be nothing else.
+        if (told.insert(failure.what()).second) {
+            Log::Warning("An analytics event was dropped: {}; later ones dropped for the same reason are not logged",
+                         failure.what());
+        }
     }
 }
 
 void FileAnalytics::File::MakeRoomFor(size_t size) {
-    if (!std::filesystem::exists(path) || std::filesystem::file_size(path) + size < kSizeLimit) {
+    const std::optional<size_t> held = Files::SizeOf(path);
+    if (!held || *held + size < kSizeLimit) {
         return;
     }
-    const std::string lines = Files::Read(path).value_or("");
-    // The newest lines that leave room for this one, and for half the file again as long as it is not larger.
-    const size_t kept = std::min(lines.size(), kSizeLimit - std::max(size, kSizeLimit / 2) - 1);
-    const size_t cut = lines.find('\n', lines.size() - kept);
-    Files::Write(path, cut == lines.npos ? "" : lines.substr(cut + 1));
+    // The newest lines that leave room for this one, and for half the file again as long as it is not larger. Only
+    // those are read, as the file may have grown far larger while something else wrote to it.
+    const size_t kept = kSizeLimit - std::max(size, kSizeLimit / 2) - 1;
+    const std::string lines = Files::ReadEnd(path, kept + 1).value_or("");
+    // Whole lines only: the byte before the kept ones tells whether they start one.
+    size_t start = 0;
+    if (lines.size() > kept) {
+        const size_t end = lines.find('\n');
+        start = end == lines.npos ? lines.size() : end + 1;
+    }
+    Files::Write(path, lines.substr(start));
 }
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "platform/services/Analytics.h"
 #include "platform/services/offline/OfflineBehaviour.h"
@@ -29,7 +31,8 @@ private:
         void MakeRoomFor(size_t size);
 
         const std::string path;
-        std::mutex mutex;  ///< Held while the file is read or written.
+        std::mutex mutex;            ///< Held while the file is read or written.
+        std::set<std::string> told;  ///< The failures logged so far, each once a run.
     };
 
     const std::shared_ptr<File> _file;

@@ -1,6 +1,10 @@
 #include "platform/services/offline/FileAnalytics.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "tests/support/ServicesTest.h"
 
@@ -43,6 +47,48 @@ TEST_F(AnalyticsFile, StaysUnderAMegabyteAndKeepsTheLatestWholeLines) {
         EXPECT_EQ(kept.front().Find("name")->AsInt(), row.latestKept + 1 - std::ssize(kept));
         EXPECT_EQ(CountLogged("An analytics event of") - warnings, row.dropped);
     }
+}
+
+/// Each event fails alike, so one line says so for the run, and the log stays readable.
+TEST_F(AnalyticsFile, WhatIsNoOrdinaryFileIsNamedOnceAndLeftAlone) {
+    const std::string path = dataFolder + "/analytics.jsonl";
+    const struct {
+        const char* reason;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"is a named pipe", [&] { mkfifo(path.c_str(), 0644); }},
+        {"is a folder", [&] { std::filesystem::create_directory(path); }},
+        {"is a character device", [&] { std::filesystem::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.reason);
+        std::filesystem::remove(path);
+        odd.spoil();
+        Log::Clear();
+        FileAnalytics analytics(path, OfflineBehaviour::Analytics::Available);
+        for (int event = 0; event < 5; ++event) {
+            analytics.Send("level_start", {{"level", int64_t{event}}});
+        }
+        EXPECT_EQ(CountLogged("An analytics event was dropped: " + path + ": " + odd.reason), 1);
+        EXPECT_EQ(CountLogged("analytics"), 1);
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+}
+
+/// Only its newest lines are read; reading all of one this large would fail.
+TEST_F(AnalyticsFile, AHugeFileIsCutToItsNewestLines) {
+    const std::string path = dataFolder + "/analytics.jsonl";
+    const std::string newest = R"({"name":"newest","parameters":{}})";
+    std::ofstream{path};
+    std::filesystem::resize_file(path, uintmax_t{64} << 30);  // Sparse: it takes no room on the disk.
+    std::ofstream(path, std::ios::app) << '\n' << newest << '\n';
+
+    FileAnalytics(path, OfflineBehaviour::Analytics::Available).Send("latest", {});
+    EXPECT_LT(std::filesystem::file_size(path), FileAnalytics::kSizeLimit);
+    const std::vector<Data> kept = SentEvents();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Find("name")->AsText(), "newest");
+    EXPECT_EQ(kept[1].Find("name")->AsText(), "latest");
 }
 
 }  // namespace
