@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -30,9 +31,10 @@ public:
     size_t soundEntries;
 };
 
-/// Sets the fields that the data names, and skips the names it does not know. Nothing in the data is trusted: time and
-/// memory are bounded by its size. Damaged data throws `Damaged`, and may leave the object half set.
-void Read(std::string_view bytes, const Type& type, void* self);
+/// Sets the fields that the data names, and skips the names it does not know, adding them to `strays` when it is given:
+/// in data that this program wrote, they are a sign of damage, such as a flipped bit in a name. Nothing in the data is
+/// trusted: time and memory are bounded by its size. Damaged data throws `Damaged`, and may leave the object half set.
+void Read(std::string_view bytes, const Type& type, void* self, std::vector<std::string>* strays = nullptr);
 
 /// Reads only the object's first `count` entries, as `Read` would; with the `soundEntries` of damaged data, it
 /// throws nothing and sets whole fields alone. Each entry is one field, so this is what an older file that lacked

@@ -2,6 +2,7 @@
 #include <map>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/fields/FieldData.h"
 #include "platform/math/Rotation.h"
@@ -41,7 +42,10 @@ double RealOf(const Entry& entry) {
 /// Sets described objects from a tree of entries. An object that two entries refer to becomes two equal objects.
 class Binder {
 public:
-    Binder(const Entry& root, size_t byteCount) : _workLeft(byteCount * kWorkPerByte) { IndexNodes(root); }
+    Binder(const Entry& root, size_t byteCount, std::vector<std::string>* strays = nullptr)
+        : _workLeft(byteCount * kWorkPerByte), _strays(strays) {
+        IndexNodes(root);
+    }
 
     void ReadObject(const Entry& entry, const Type& type, void* self, int depth) {
         Require(depth <= kDeepestNesting, entry);
@@ -67,6 +71,8 @@ private:
     void ReadField(const Entry& entry, const Type& type, void* self, int depth) {
         if (const Field* field = type.FindField(entry.name); field && field->isStored) {
             ReadValue(entry, *field->valueType, field->In(self), depth + 1);
+        } else if (_strays) {
+            _strays->push_back(entry.name);
         }
     }
 
@@ -156,6 +162,7 @@ private:
 
     std::map<int64_t, const Entry*> _nodes;  ///< By id.
     size_t _workLeft;
+    std::vector<std::string>* _strays;  ///< Given the names of the entries skipped, when there is one.
 };
 
 /// The root, with the entries before any damage in them, which `damage` then describes.
@@ -169,10 +176,10 @@ Entry ParseRoot(std::string_view bytes, std::string& damage) {
 
 }  // namespace
 
-void Read(std::string_view bytes, const Type& type, void* self) {
+void Read(std::string_view bytes, const Type& type, void* self, std::vector<std::string>* strays) {
     std::string damage;
     const Entry root = ParseRoot(bytes, damage);
-    Binder(root, bytes.size()).ReadLeading(root, type, self, root.children.size());
+    Binder(root, bytes.size(), strays).ReadLeading(root, type, self, root.children.size());
     if (!damage.empty()) {
         throw Damaged(damage, root.children.size());
     }

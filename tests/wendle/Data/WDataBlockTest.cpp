@@ -147,6 +147,11 @@ TEST_F(SavedBlock, DamagedFileIsKeptAsideAndWhatPrecedesTheDamageIsRead) {
     ASSERT_EQ(whole[volumeStart], '\x01');
     std::string flipped = whole;
     flipped[volumeStart] ^= 1;  // No entry starts with the byte that this makes.
+    // Entries that read well but name no field: their values would be gone with the next save.
+    std::string misnamed = whole;
+    misnamed[whole.find("_\0w\0i\0n", 0, 7) + 6] ^= 1;  // "_wios"
+    std::string valueMisnamed = whole;
+    valueMisnamed[whole.find("_\0v\0a\0l", 0, 7) + 2] ^= 1;  // "_walue"
 
     const struct {
         const char* name;
@@ -158,6 +163,8 @@ TEST_F(SavedBlock, DamagedFileIsKeptAsideAndWhatPrecedesTheDamageIsRead) {
         {"its last byte cut", whole.substr(0, whole.size() - 1), 5, 0.25f},
         {"cut in its second field", whole.substr(0, whole.size() - 4), 5, 1.f},
         {"a bit flipped in its second field's tag", flipped, 5, 1.f},
+        {"a bit flipped in its first field's name", misnamed, 0, 0.25f},
+        {"a bit flipped in the name of its second field's value", valueMisnamed, 5, 0.f},
         {"not a save", "not a save", 0, 1.f},
     };
     for (const auto& damaged : cases) {

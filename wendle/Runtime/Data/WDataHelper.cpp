@@ -4,6 +4,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Paths.h"
 #include "platform/core/RunState.h"
@@ -112,7 +113,16 @@ std::optional<size_t> WDataHelper::TryRead(std::string_view bytes, const Type& t
     size_t soundEntries = 0;
     std::string damage;
     try {
-        Archive::Read(bytes, type, self);
+        std::vector<std::string> strays;
+        Archive::Read(bytes, type, self, &strays);
+        // This game writes no entry that it does not read, so a name that no field has is most likely a damaged one,
+        // and its value would be gone with the next save.
+        if (!strays.empty() && !filePath.empty()) {
+            KeepAside(filePath, bytes,
+                      fmt::format("an entry named \"{}\"{} matches no field", strays.front(),
+                                  strays.size() == 1 ? "" : fmt::format(", and {} more,", strays.size() - 1)),
+                      "reading the rest");
+        }
         return std::nullopt;
     } catch (const Archive::Damaged& failure) {
         soundEntries = failure.soundEntries;
@@ -129,18 +139,23 @@ std::optional<size_t> WDataHelper::TryRead(std::string_view bytes, const Type& t
     } else if (bytes.empty()) {
         Log(fmt::format("Load failed: {}: is empty; {}", filePath, outcome));
     } else {
-        try {
-            const std::string copy = Files::KeepDamaged(filePath, bytes);
-            Log(fmt::format("Load failed: {}: {}; kept it as {}, {}", filePath, damage, copy, outcome));
-        } catch (const std::exception& failure) {
-            HeldFiles().insert(filePath);
-            Log(
-                fmt::format("Load failed: {}: {}; {}, and its progress will not be saved this time, as the file could "
-                            "not be kept aside: {}",
-                            filePath, damage, outcome, failure.what()));
-        }
+        KeepAside(filePath, bytes, damage, outcome);
     }
     return soundEntries;
+}
+
+void WDataHelper::KeepAside(const std::string& filePath, std::string_view bytes, const std::string& damage,
+                            const std::string& outcome) {
+    try {
+        const std::string copy = Files::KeepDamaged(filePath, bytes);
+        Log(fmt::format("Load failed: {}: {}; kept it as {}, {}", filePath, damage, copy, outcome));
+    } catch (const std::exception& failure) {
+        HeldFiles().insert(filePath);
+        Log(
+            fmt::format("Load failed: {}: {}; {}, and its progress will not be saved this time, as the file could not "
+                        "be kept aside: {}",
+                        filePath, damage, outcome, failure.what()));
+    }
 }
 
 bool WDataHelper::ReadLeading(std::string_view bytes, const Type& type, void* self, size_t count) {

@@ -20,7 +20,8 @@ namespace Wendle {
 ///
 /// A file that is there but cannot be read (for its permissions, a folder or a pipe in its place, more than
 /// `kLargestFile` bytes) is never written over in that run, so that what it holds is still there for the next. A
-/// damaged one is kept as "<file>.damaged", and gives the fields whose entries come before the damage.
+/// damaged one is kept as "<file>.damaged", and gives the fields whose entries come before the damage; so is one with
+/// an entry whose name no field has, which gives all the rest.
 class WDataHelper {
 public:
     /// Far beyond any honest save, which holds a few kilobytes.
@@ -106,6 +107,9 @@ private:
     /// entries come before the damage.
     static std::optional<size_t> TryRead(std::string_view bytes, const Platform::Type& type, void* self,
                                          const std::string& filePath);
+    /// Before the next save writes over the damaged bytes, and says so; when that fails, it is not written this run.
+    static void KeepAside(const std::string& filePath, std::string_view bytes, const std::string& damage,
+                          const std::string& outcome);
     static bool ReadLeading(std::string_view bytes, const Platform::Type& type, void* self, size_t count);
     static void WriteFile(const Platform::Type& type, const void* self, const std::string& filePath);
 };
