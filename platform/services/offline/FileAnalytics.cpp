@@ -58,6 +58,10 @@ void FileAnalytics::File::MakeRoomFor(size_t size) {
     if (!held || *held + size < kSizeLimit) {
         return;
     }
+    if (*held >= kSizeLimit) {  // Not of this provider's writing.
+        Log::Warning("{}: holds {} bytes, more than the {} it is kept under; keeping only its newest lines", path,
+                     *held, kSizeLimit);
+    }
     // The newest lines that leave room for this one, and for half the file again as long as it is not larger. Only
     // those are read, as the file may have grown far larger while something else wrote to it.
     const size_t kept = kSizeLimit - std::max(size, kSizeLimit / 2) - 1;

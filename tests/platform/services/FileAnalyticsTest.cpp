@@ -85,6 +85,7 @@ TEST_F(AnalyticsFile, AHugeFileIsCutToItsNewestLines) {
 
     FileAnalytics(path, OfflineBehaviour::Analytics::Available).Send("latest", {});
     EXPECT_LT(std::filesystem::file_size(path), FileAnalytics::kSizeLimit);
+    EXPECT_EQ(CountLogged(path + ": holds 68719476771 bytes"), 1);
     const std::vector<Data> kept = SentEvents();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].Find("name")->AsText(), "newest");
