@@ -4,6 +4,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
+#include "platform/fields/Fields.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/UiTest.h"
 #include "wendle/Runtime/Scenes/SceneLoaderHelper.h"
@@ -12,6 +13,13 @@ namespace Wendle {
 namespace {
 
 using namespace Platform;
+
+/// As a mode does whose screen's file is wrong, and which then shows no way out.
+struct FailsToStart : Component {
+    void OnStart() override { throw std::runtime_error("cannot start"); }
+};
+
+const Registration<FailsToStart> kRegistration;
 
 class LoadingScreen : public Testing::UiTest {
 protected:
@@ -89,6 +97,33 @@ TEST_F(LoadingScreen, AChangeThatFailsIsLoggedOnceAndStillFadesOutForTheNext) {
     SceneLoaderHelper::Load("Second");
     ASSERT_TRUE(RunChange());
     EXPECT_EQ(World::activeScene().name, "Second");
+}
+
+TEST_F(LoadingScreen, ASceneThatLogsAnErrorAsItStartsGivesWayToTheFallbackWhichStaysWhatever) {
+    // The loading screen's own file names Game as the fallback.
+    Assets::AddText("Scenes/Game", "children: [{name: Home, FailsToStart: {}}]");
+    Assets::AddText("Scenes/Stranding", "children: [{name: Mode, FailsToStart: {}}]");
+    SceneLoaderHelper::Load("First");
+    ASSERT_TRUE(RunChange());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    SceneLoaderHelper::Load("Stranding");
+    ASSERT_TRUE(RunChange());
+    EXPECT_EQ(World::activeScene().name, "Game");
+    EXPECT_FALSE(ShowsText("Loading..."));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("cannot start"), testing::HasSubstr("cannot start")));
+    EXPECT_EQ(std::ranges::count_if(Log::Recent(),
+                                    [](const LogLine& line) {
+                                        return line.level == LogLevel::Warning &&
+                                               line.text.find("scene Stranding logged errors") != std::string::npos &&
+                                               line.text.ends_with("going on to Game");
+                                    }),
+              1);
+
+    SceneLoaderHelper::Load("First");
+    ASSERT_TRUE(RunChange());
+    EXPECT_EQ(World::activeScene().name, "First");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/ScopeExit.h"
 #include "platform/fields/Fields.h"
 #include "platform/flow/Wait.h"
+#include "platform/scene/World.h"
 
 namespace Wendle {
 
@@ -22,7 +23,22 @@ void SceneLoader::Describe(Fields<SceneLoader>& fields) {
     fields.Add("_fadeInDuration", &SceneLoader::_fadeInDuration);
     fields.Add("_fadeOutDuration", &SceneLoader::_fadeOutDuration);
     fields.Add("_loadMinDuration", &SceneLoader::_loadMinDuration);
+    fields.Add("_fallbackScene", &SceneLoader::_fallbackScene);
     fields.Show("_isTransiting", &SceneLoader::_isTransiting);
+}
+
+void SceneLoader::OnWake() {
+    SingletonComponent::OnWake();
+    World::eventActiveSceneChanged().Add(this, &SceneLoader::World_EventActiveSceneChanged);
+}
+
+void SceneLoader::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    World::eventActiveSceneChanged().Remove(this, &SceneLoader::World_EventActiveSceneChanged);
+}
+
+void SceneLoader::World_EventActiveSceneChanged(const Scene&, const Scene&) {
+    ++_arrivals;
 }
 
 void SceneLoader::Load(const std::string& sceneName) {
@@ -60,12 +76,18 @@ Flow<> SceneLoader::LoadAsync(std::optional<SceneLoad> load) {
 
     if (load) {
         load->SetAllowActivation(false);
+        const int arrivalsBefore = _arrivals;
+        const int errorsBefore = Log::errorCount();
         try {
             _onLoadProgress.Raise(0.f);
             _onFadeInStart.Raise();
             co_await UnscaledSeconds(_fadeInDuration);
             _onFadeInEnd.Raise();
             co_await WaitForSceneLoadedOrMinDuration(*load);
+            if (std::optional<SceneLoad> back = FallBack(arrivalsBefore, errorsBefore)) {
+                load = std::move(back);
+                co_await WaitForSceneLoadedOrMinDuration(*load);
+            }
         } catch (...) {
             Log::Exception(std::current_exception(), Path());
             load->SetAllowActivation(true);  // Whatever it brings, it comes behind the fade-out.
@@ -74,6 +96,17 @@ Flow<> SceneLoader::LoadAsync(std::optional<SceneLoad> load) {
     _onFadeOutStart.Raise();
     co_await UnscaledSeconds(_fadeOutDuration);
     _onFadeOutEnd.Raise();
+}
+
+std::optional<SceneLoad> SceneLoader::FallBack(int arrivalsBefore, int errorsBefore) {
+    const std::string& started = World::activeScene().name;
+    if (_fallbackScene.empty() || started == _fallbackScene || _arrivals == arrivalsBefore ||
+        Log::errorCount() == errorsBefore) {
+        return std::nullopt;
+    }
+    Log::Warning("{}: scene {} logged errors as it started, and may have no way out; going on to {}", Path(), started,
+                 _fallbackScene);
+    return SceneLoad::Start(_fallbackScene);
 }
 
 Flow<> SceneLoader::WaitForSceneLoadedOrMinDuration(SceneLoad load) {
