@@ -157,6 +157,17 @@ TEST_F(Views, AFailedPushLeavesTheStackWorking) {
     EXPECT_EQ(Top(), opened);
 }
 
+/// While its scene starts behind the loading screen, rather than when the player taps and finds no way out.
+TEST_F(Views, AButtonSaysAsItStartsThatItsViewsFileIsWrong) {
+    Assets::AddText("Broken", "{View: {_hideOnBlock: true}");
+    Spawn(R"(
+        UIButtonOpenView: {_view: Broken}
+        children: [{name: Open, UiRect: {_size: 100}, Image: {_isTarget: true}, Button: {}}])");
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Broken.yaml:1")));
+    EXPECT_FALSE(Top());
+}
+
 TEST_F(Views, ASceneChangeClosesThemAll) {
     Assets::AddText("Scenes/Next", "children: []");
     Push("Shy");

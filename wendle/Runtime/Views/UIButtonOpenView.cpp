@@ -13,6 +13,18 @@ void UIButtonOpenView::Describe(Fields<UIButtonOpenView>& fields) {
     fields.Add("_view", &UIButtonOpenView::_view);
 }
 
+void UIButtonOpenView::OnStart() {
+    UIButtonBase::OnStart();
+    if (_view) {
+        CheckView().Forget();
+    }
+}
+
+Flow<> UIButtonOpenView::CheckView() {
+    co_await OwnedBy(*this);
+    co_await LoadAsync(_view);  // Let go of at once: the tap loads it again.
+}
+
 void UIButtonOpenView::Button_OnClick() {
     UIButtonBase::Button_OnClick();
     OpenView().Forget();

@@ -8,7 +8,8 @@ namespace Wendle {
 
 class View;
 
-/// Pushes a screen.
+/// Pushes a screen. Its file is loaded once as the button starts, so that a wrong one is logged then, behind the
+/// loading screen, and not only when the player taps: in a mode, the settings it opens are the way out.
 class UIButtonOpenView : public UIButtonBase {
 public:
     static void Describe(Platform::Fields<UIButtonOpenView>& fields);
@@ -19,10 +20,12 @@ public:
     Platform::Event<Platform::Ref<View>> eventViewOpened;
 
 protected:
+    void OnStart() override;
     virtual void OnViewOpened(Platform::Ref<View> /*view*/) {}
 
 private:
     Platform::Flow<> OpenView();
+    Platform::Flow<> CheckView();
 
     Platform::AssetRef _view;
 };
