@@ -73,6 +73,46 @@ Data Parse(std::string_view text) {
     }
 }
 
+std::optional<Data> LeadingMembers(std::string_view text) {
+    size_t damage = 0;
+    try {
+        [[maybe_unused]] const Value sound = Value::parse(text, RefuseDeepNesting);
+        return std::nullopt;
+    } catch (const Value::parse_error& failure) {
+        damage = failure.byte;  // Counted from 1, at the first byte that fits no JSON.
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    // The last comma between two members of the outer object before the damage: all before it is whole.
+    std::optional<size_t> lastComma;
+    int depth = 0;
+    bool isInText = false;
+    for (size_t at = 0; at + 1 < damage && at < text.size(); ++at) {
+        const char c = text[at];
+        if (isInText) {
+            at += c == '\\' ? 1 : 0;
+            isInText = c != '"';
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            lastComma = at;
+        }
+    }
+    if (!lastComma) {
+        return std::nullopt;
+    }
+    try {
+        Data data = Parse(std::string(text.substr(0, *lastComma)) + "}");
+        return data.isMap() ? std::optional<Data>(std::move(data)) : std::nullopt;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
 std::string Write(const Data& data, Layout layout) {
     return FromData(data).dump(layout == Layout::Indented ? 2 : -1, ' ', false, Value::error_handler_t::replace);
 }

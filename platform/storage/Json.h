@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace Platform::Json {
 
 /// Throws a `DataError` for text that is not JSON.
 Data Parse(std::string_view text);
+
+/// What a damaged text that starts one object still holds whole: an object of the members before the damage, as a
+/// file that was cut short or hand-edited wrongly has. Nothing when there is no such member, or the text is sound.
+///
+///     {"consent": "granted", "visits": 3,}   gives   {"consent": "granted", "visits": 3}
+std::optional<Data> LeadingMembers(std::string_view text);
 
 enum class Layout { OneLine, Indented };
 

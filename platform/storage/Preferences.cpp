@@ -1,5 +1,7 @@
 #include "platform/storage/Preferences.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 #include "platform/core/Log.h"
@@ -29,24 +31,28 @@ struct Store {
                 values = std::move(read);
             }
         } catch (const DataError& damage) {
-            KeepDamaged(*text, damage.what());
+            // Such as a consent answer before a stray comma.
+            std::optional<Data> leading = Json::LeadingMembers(*text);
+            const std::string outcome =
+                leading ? fmt::format("reading the {} values before the damage", leading->items.size())
+                        : std::string("using the defaults");
+            values = leading ? std::move(*leading) : Data::Map();
+            KeepDamaged(*text, damage.what(), outcome);
         }
     }
 
     /// Before the file is written over. An empty one holds nothing to keep.
-    void KeepDamaged(const std::string& text, const char* damage) {
+    void KeepDamaged(const std::string& text, const char* damage, const std::string& outcome) {
         if (text.empty()) {
             Log::Warning("{}: is empty; using the defaults", path);
             return;
         }
         try {
-            Log::Warning("{}: {}; kept it as {}, and using the defaults", path, damage, Files::KeepDamaged(path, text));
+            Log::Warning("{}: {}; kept it as {}, and {}", path, damage, Files::KeepDamaged(path, text), outcome);
         } catch (const std::runtime_error& failure) {
             isHeld = true;
-            Log::Warning(
-                "{}: {}; using the defaults, and no preference will be saved this time, as it could not be kept "
-                "aside ({})",
-                path, damage, failure.what());
+            Log::Warning("{}: {}; {}, and no preference will be saved this time, as it could not be kept aside ({})",
+                         path, damage, outcome, failure.what());
         }
     }
 

@@ -57,6 +57,35 @@ TEST_F(PreferenceStore, MalformedFileGivesOneWarningAndTheDefaults) {
     }
 }
 
+// A stray comma or a cut must not cost the values before it, such as the player's consent answer; a member that the
+// damage reaches, or follows, is not trusted.
+TEST_F(PreferenceStore, DamagedFileKeepsTheValuesBeforeTheDamage) {
+    const std::string path = dataFolder + "/preferences.json";
+    const struct {
+        const char* text;
+        const char* consent;  ///< What is read back.
+        int visits;
+    } cases[] = {
+        {R"({"consent": "granted", "visits": 3,})", "granted", 3},
+        {"{\n  \"consent\": \"a, \\\"b\\\" {\",\n  \"visits\": 3\n", "a, \"b\" {", 0},
+        {R"({"consent": "granted", "visits": 34)", "granted", 0},
+        {R"({"nested": {"x": [1, 2]}, "consent": "denied", "visits": 3 "more": 1})", "denied", 0},
+        {R"({"consent": "granted" "visits": 3})", "ask", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        Files::Write(path, row.text);
+        Relaunch();
+        Log::Clear();
+        EXPECT_EQ(Preferences::GetString("consent", "ask"), row.consent);
+        EXPECT_EQ(Preferences::GetInt("visits", 0), row.visits);
+        const std::vector<std::string> warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], testing::HasSubstr("kept it as " + path + ".damaged"));
+        EXPECT_EQ(Files::Read(path + ".damaged"), row.text);
+    }
+}
+
 TEST_F(PreferenceStore, FileThatCannotBeReadIsNeverWrittenOverInThatRun) {
     namespace fs = std::filesystem;
     const std::string path = dataFolder + "/preferences.json";
