@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/TextAsset.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PermissionsHold.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/SourceTree.h"
 #include "wendle/Runtime/Core/WValue.h"
@@ -220,8 +221,9 @@ TEST_F(SavedBlock, FileThatCannotBeReadOrKeptAsideIsNeverWrittenOverInThatRun) {
 }
 
 TEST_F(SavedBlock, FileThatItsPermissionsHideIsNeverWrittenOverInThatRun) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "run as root, which may read any file whatever its permissions";
+    const Testing::PermissionsHold hold;
+    if (!hold.holds()) {
+        GTEST_SKIP() << "run with powers that pass over a file's permissions, and that could not be put away";
     }
     ExpectPlaysOnWithoutWritingOver([](const std::string& file) { chmod(file.c_str(), 0); },
                                     "cannot open: Permission denied");
