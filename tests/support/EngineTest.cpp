@@ -63,4 +63,14 @@ std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(_errors, {});
 }
 
+std::vector<std::string> EngineTest::RecentWarnings() {
+    std::vector<std::string> warnings;
+    for (const Platform::LogLine& line : Platform::Log::Recent()) {
+        if (line.level == Platform::LogLevel::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    return warnings;
+}
+
 }  // namespace Testing

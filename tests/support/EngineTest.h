@@ -36,6 +36,9 @@ protected:
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();
 
+    /// The warnings among the log's recent lines, oldest first; `Log::Clear` forgets them.
+    static std::vector<std::string> RecentWarnings();
+
     const Platform::TemporaryFolder temporaryFolder;
     const std::string dataFolder = temporaryFolder.path();
     std::optional<Platform::Engine> engine;

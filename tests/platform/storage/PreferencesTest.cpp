@@ -11,16 +11,6 @@ namespace {
 
 using PreferenceStore = Testing::EngineTest;
 
-std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings;
-    for (const LogLine& line : Log::Recent()) {
-        if (line.level == LogLevel::Warning) {
-            warnings.push_back(line.text);
-        }
-    }
-    return warnings;
-}
-
 TEST_F(PreferenceStore, KeepsValuesExactlyAcrossRuns) {
     Preferences::SetString("text", "a \"quoted\" é");
     Preferences::SetInt("whole", -12);
@@ -79,7 +69,7 @@ TEST_F(PreferenceStore, DamagedFileKeepsTheValuesBeforeTheDamage) {
         Log::Clear();
         EXPECT_EQ(Preferences::GetString("consent", "ask"), row.consent);
         EXPECT_EQ(Preferences::GetInt("visits", 0), row.visits);
-        const std::vector<std::string> warnings = Warnings();
+        const std::vector<std::string> warnings = RecentWarnings();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], testing::HasSubstr("kept it as " + path + ".damaged"));
         EXPECT_EQ(Files::Read(path + ".damaged"), row.text);
@@ -114,7 +104,7 @@ TEST_F(PreferenceStore, FileThatCannotBeReadIsNeverWrittenOverInThatRun) {
         EXPECT_EQ(Preferences::GetString("consent", "ask"), "ask");
         Preferences::SetString("consent", "denied");
         EXPECT_EQ(Preferences::GetString("consent"), "denied");
-        const std::vector<std::string> warnings = Warnings();
+        const std::vector<std::string> warnings = RecentWarnings();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], testing::HasSubstr(path + ": " + unreadable.reason));
         EXPECT_THAT(warnings[0], testing::HasSubstr("no preference will be saved this time"));
@@ -130,7 +120,7 @@ TEST_F(PreferenceStore, ValueOfTheWrongKindIsNamedOnce) {
     EXPECT_EQ(Preferences::GetInt("visits", 3), 3);
     EXPECT_EQ(Preferences::GetFloat("visits", 4.f), 4.f);
     EXPECT_EQ(Preferences::GetString("visits"), "many");
-    const std::vector<std::string> warnings = Warnings();
+    const std::vector<std::string> warnings = RecentWarnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_THAT(warnings[0], testing::HasSubstr("preferences.json"));
     EXPECT_THAT(warnings[0], testing::HasSubstr("for visits, found \"many\""));

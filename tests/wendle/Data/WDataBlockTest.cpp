@@ -49,16 +49,6 @@ struct WinsAlone {
 
 namespace {
 
-std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings;
-    for (const LogLine& line : Log::Recent()) {
-        if (line.level == LogLevel::Warning) {
-            warnings.push_back(line.text);
-        }
-    }
-    return warnings;
-}
-
 /// Makes the save unreadable, or damaged where no copy of it can be kept.
 using Spoil = std::function<void(const std::string& file)>;
 
@@ -76,7 +66,7 @@ struct SavedBlock : Testing::EngineTest {
 
         Log::Clear();
         EXPECT_EQ(Progress::instance()->wins, 0);
-        const std::vector<std::string> warnings = Warnings();
+        const std::vector<std::string> warnings = RecentWarnings();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_THAT(warnings[0], testing::HasSubstr(file + ": " + reason));
         EXPECT_THAT(warnings[0], testing::HasSubstr("will not be saved this time"));
@@ -88,7 +78,7 @@ struct SavedBlock : Testing::EngineTest {
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
         EXPECT_EQ(std::filesystem::file_size(file, noSize), size);
         EXPECT_EQ(std::filesystem::symlink_status(file + ".damaged").type(), copyKind);
-        EXPECT_EQ(Warnings().size(), 1u) << "said once";
+        EXPECT_EQ(RecentWarnings().size(), 1u) << "said once";
     }
 
     /// Starts another run, with its data in that folder.
@@ -105,7 +95,7 @@ struct SavedBlock : Testing::EngineTest {
         Progress::instance()->wins = 2;
         Progress::Save();
         Progress::Save();
-        const std::vector<std::string> warnings = Warnings();
+        const std::vector<std::string> warnings = RecentWarnings();
         ASSERT_EQ(warnings.size(), 2u);
         for (const std::string& warning : warnings) {
             EXPECT_THAT(warning, testing::StartsWith("Save failed: " + saved + ": cannot "));
@@ -173,7 +163,7 @@ TEST_F(SavedBlock, DamagedFileIsKeptAsideAndWhatPrecedesTheDamageIsRead) {
         Log::Clear();
         EXPECT_EQ(Progress::instance()->wins, damaged.wins) << damaged.name;
         EXPECT_EQ(Progress::instance()->volume->value(), damaged.volume) << damaged.name;
-        const std::vector<std::string> warnings = Warnings();
+        const std::vector<std::string> warnings = RecentWarnings();
         ASSERT_EQ(warnings.size(), 1u) << damaged.name;
         EXPECT_THAT(warnings[0], testing::HasSubstr(file)) << damaged.name;
         // Only the latest damaged file is kept, and one that held nothing is not worth keeping.
