@@ -129,7 +129,8 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
             figure.rise = 0.f;
         }
 
-        if (figure.isDead || figure.position.y < floor || time > move.seconds + kLongestFlight) {
+        if (figure.isDead || figure.position.y < floor || time > move.seconds + kLongestFlight ||
+            (figure.rise > 0.f && IsUnderWalker(figure.position))) {
             return {};
         }
         if (figure.isAtLadder && goal.y > figure.position.y + 1.f && !hasStopped) {
@@ -158,6 +159,17 @@ Forecast::Outcome Forecast::Of(const Move& move) const {
         outcome.landing = {ground->InverseTransformDirection(landingLive - ground->position()), ground};
     }
     return outcome;
+}
+
+bool Forecast::IsUnderWalker(const Vector3& feet) const {
+    for (const Sight::Walker& walker : _sight.walkers()) {
+        // Only one that is overhead: beside the figure, or where it lands, a walker is pushed aside or steps off.
+        const bool isAbove = walker.feet.y > feet.y + _height / 2.f && walker.feet.y < feet.y + _height;
+        if (isAbove && Length(Level(walker.feet - feet)) < walker.radius + _radius) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Forecast::Collide(Figure& figure, float time) const {

@@ -87,6 +87,8 @@ private:
 
     Drift DriftOf(const Platform::Component& carried) const;
     void Collide(Figure& figure, float time) const;
+    /// Whether a head rising from feet there meets another character's feet, which would cut the jump short.
+    bool IsUnderWalker(const Platform::Vector3& feet) const;
 
     const Timetable& _timetable;
     const Sight& _sight;

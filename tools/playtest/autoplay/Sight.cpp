@@ -67,6 +67,13 @@ void Sight::Look() {
                 moving.push_back(carrier);
             }
         }
+        const Vector3 feet = character.motor()->transientPosition();
+        for (const Ref<Game::Character>& other : World::FindAll<Game::Character>()) {
+            const Ref<Motor> motor = other->motor();
+            if (other.get() != &character && motor && Distance(motor->transientPosition(), feet) <= reach) {
+                picture.walkers.push_back({motor->transientPosition(), motor->capsuleRadius(), motor->capsuleHeight()});
+            }
+        }
     }
 
     std::ranges::sort(moving, {}, [](const Ref<Transform>& transform) { return transform.get(); });

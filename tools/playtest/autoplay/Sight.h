@@ -36,6 +36,13 @@ public:
         bool isFading = false;  ///< On its way out: only worth anything underfoot.
     };
 
+    /// Another character, such as an opponent: nothing to stand on, but a head that meets its feet stops a jump.
+    struct Walker {
+        Platform::Vector3 feet;
+        float radius = 0.f;
+        float height = 0.f;
+    };
+
     /// Something that moves: a mover, or whatever kills and is moved otherwise, like lava.
     struct Thing {
         Platform::Ref<Platform::Transform> transform;
@@ -74,6 +81,9 @@ public:
     /// What lay within reach of a flight, around where the character is.
     std::span<const Glimpse> glimpses() const { return seen().glimpses; }
 
+    /// The other characters within reach of a flight, where they were.
+    std::span<const Walker> walkers() const { return seen().walkers; }
+
     /// The moving thing that carries that transform, itself or an ancestor; null for what stands still or was not seen.
     const Thing* CarrierOf(const Platform::Transform& transform) const;
 
@@ -90,6 +100,7 @@ private:
         int64_t step = 0;
         std::vector<Thing> things;
         std::vector<Glimpse> glimpses;
+        std::vector<Walker> walkers;
         std::unordered_map<const Platform::Transform*, size_t> thingIndex;
     };
 
