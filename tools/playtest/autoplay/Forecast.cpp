@@ -25,6 +25,7 @@ constexpr float kLeastFaceAgreement = 0.995f;  ///< Between a contact's normal a
 constexpr float kLeastHoldingUp = 0.1f;        ///< Of the contact with an edge that the character stands on already.
 constexpr float kHoldSeconds = 0.3f;           ///< Time enough to step back in from there.
 constexpr float kStickSpeed = 5.f;             ///< Downward, so that a walk follows a slope.
+constexpr float kFadingSpareSeconds = 0.6f;    ///< Left on a fading step after landing on it, to jump on from it.
 
 }  // namespace
 
@@ -60,7 +61,8 @@ float Forecast::SightRadius(Game::Character& character) {
     return character.controller()->stableMoveSpeedMax() * kSpeedShare * kSightSeconds;
 }
 
-Forecast::Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight)
+Forecast::Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight,
+                   bool isHopeful)
     : _timetable(timetable),
       _sight(sight),
       _momentum(momentum),
@@ -75,8 +77,15 @@ Forecast::Forecast(Game::Character& character, const Momentum& momentum, const T
 
     for (const Sight::Glimpse& glimpse : _sight.glimpses()) {
         const Collider* collider = glimpse.collider.get();
-        if (glimpse.kind == Obstacle::Kind::Deadly || !glimpse.isFading || (collider && collider == underfoot)) {
-            _obstacles.push_back({collider, &glimpse.shape, glimpse.kind, collider ? DriftOf(*collider) : Drift{}});
+        const bool counts =
+            glimpse.kind == Obstacle::Kind::Deadly || !glimpse.isFading || (collider && collider == underfoot);
+        // A step on its way out still holds a landing, when there is time left to jump on from it.
+        const float holds = glimpse.secondsLeft - static_cast<float>(_sight.reaction()) - kFadingSpareSeconds;
+        const bool isFadingStep = !counts && holds > 0.f;
+        if (counts || isFadingStep || isHopeful) {
+            _obstacles.push_back({collider, &glimpse.shape, glimpse.kind, collider ? DriftOf(*collider) : Drift{},
+                                  isFadingStep && !isHopeful ? holds : kNever});
+            _isHopeful |= !counts && !isFadingStep;
         }
     }
     for (const Obstacle& obstacle : _obstacles) {
@@ -176,6 +185,9 @@ void Forecast::Collide(Figure& figure, float time) const {
     const bool wasOnGround = figure.ground != nullptr;
     figure.ground = nullptr;
     for (const Obstacle& obstacle : _obstacles) {
+        if (time > obstacle.solidUntil) {
+            continue;
+        }
         // The obstacle stays where it was seen, and the figure is carried back to meet it.
         const Capsule capsule{obstacle.drift.Carry(figure.position + kUp * _radius, time, 0.f),
                               obstacle.drift.Carry(figure.position + kUp * (_height - _radius), time, 0.f), _radius};

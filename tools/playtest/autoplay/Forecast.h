@@ -44,7 +44,12 @@ public:
         float secondsOffGround = 0.f;  ///< So much of the time for a late jump is spent already.
     };
 
-    Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight);
+    /// With `isHopeful`, what fades or is away is taken to be there, as it is once it comes back.
+    Forecast(Game::Character& character, const Momentum& momentum, const Timetable& timetable, const Sight& sight,
+             bool isHopeful = false);
+
+    /// Whether it reckons on anything that is not there to stand on now.
+    bool isHopeful() const { return _isHopeful; }
 
     Outcome Of(const Move& move) const;
 
@@ -74,6 +79,7 @@ private:
         const Platform::ConvexShape* shape;  ///< Where it was seen.
         Kind kind;
         Drift drift;
+        float solidUntil = kNever;  ///< Seconds from now: when a step that fades stops holding anyone.
     };
 
     struct Figure {
@@ -100,6 +106,7 @@ private:
     float _speed;
     float _jumpSpeed;
     float _gravity;
+    bool _isHopeful = false;
 };
 
 }  // namespace Playtest

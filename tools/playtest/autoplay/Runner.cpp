@@ -20,6 +20,7 @@ constexpr double kTakeOffSeconds = 0.1;
 constexpr double kStuckSeconds = 1.5;
 constexpr double kStuckSecondsWhileWaiting = 8.;
 constexpr double kDetourSeconds = 0.35;
+constexpr float kStepBack = 1.f;  ///< How far behind to head for, from an edge too near the next step to jump from.
 
 struct Leap {
     int delay;  ///< In steps of `kJumpSpacing`.
@@ -70,7 +71,7 @@ bool Runner::RunTo(const Goal& goal) {
     const Forecast forecast = Look();
     if (!ShakeLoose(forecast, goal)) {
         const Choice choice = Choose(forecast, goal);
-        SteerAt(choice.goesOn ? goal.point(_sight) : position);
+        SteerAt(choice.goesOn ? goal.point(_sight) : choice.stepTo.value_or(Goal{position}).point(_sight));
         if (choice.jumpTo) {
             _hands.Jump();
             _jumpedAt = Clock::time();
@@ -84,9 +85,10 @@ void Runner::Stay() {
     RunTo({PlayerCharacter().motor()->transientPosition()});
 }
 
-Forecast Runner::Look() const {
+Forecast Runner::Look(bool isHopeful) const {
     const auto secondsOffGround = static_cast<float>(Clock::time() - _groundedAt);
-    return Forecast(PlayerCharacter(), {_hands.steering(), _hands.latency(), secondsOffGround}, _timetable, _sight);
+    return Forecast(PlayerCharacter(), {_hands.steering(), _hands.latency(), secondsOffGround}, _timetable, _sight,
+                    isHopeful);
 }
 
 Runner::Choice Runner::Choose(const Forecast& forecast, const Goal& goal) {
@@ -109,9 +111,27 @@ Runner::Choice Runner::Choose(const Forecast& forecast, const Goal& goal) {
     }
     // With no way across yet, get as near as is safe, and wait there.
     if (forecast.Of({.goal = goal, .stopAt = 0.12f}).survives) {
-        return {.goesOn = true};
+        return WaitFor(forecast, goal);
     }
     return {.jumpTo = Dodge(forecast)};
+}
+
+Runner::Choice Runner::WaitFor(const Forecast& forecast, const Goal& goal) const {
+    const Forecast hoped = Look(true);
+    if (!hoped.isHopeful()) {
+        return {.goesOn = true};
+    }
+    // A step that fades, or is away, comes back: wait where the jump onto it will work then. The edge nearest to it
+    // may be too near, as where a step one higher meets this one only at a corner.
+    const std::optional<Leap> leap = FirstLeap(hoped, goal, hoped.Of({goal}).gain, 0);
+    if (leap) {
+        return {.goesOn = leap->delay > 0};
+    }
+    const Vector3 position = PlayerCharacter().motor()->transientPosition();
+    const Vector3 away = Normalized(Level(position - goal.point(_sight)));
+    const Goal back{position + away * kStepBack};
+    return {.goesOn = false,
+            .stepTo = forecast.Of({.goal = back, .stopAt = 0.12f}).survives ? std::optional(back) : std::nullopt};
 }
 
 std::optional<Goal> Runner::Dodge(const Forecast& forecast) const {

@@ -31,11 +31,13 @@ private:
     struct Choice {
         bool goesOn = false;
         std::optional<Goal> jumpTo;
+        std::optional<Goal> stepTo;  ///< Where to walk instead, when it does not go on.
     };
 
-    Forecast Look() const;
+    Forecast Look(bool isHopeful = false) const;
     Choice Choose(const Forecast& forecast, const Goal& goal);
     std::optional<Goal> Dodge(const Forecast& forecast) const;
+    Choice WaitFor(const Forecast& forecast, const Goal& goal) const;
     bool ShakeLoose(const Forecast& forecast, const Goal& goal);
     void SteerAt(const Platform::Vector3& point);
 

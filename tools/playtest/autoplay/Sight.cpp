@@ -54,7 +54,8 @@ void Sight::Look() {
             const Ref<Game::PlatformFade> fading = collider->GetComponentInParent<Game::PlatformFade>();
             Glimpse glimpse{.collider = const_cast<Collider*>(collider),
                             .shape = collider->shape(),
-                            .isFading = fading && !fading->isSolid()};
+                            .isFading = fading && !fading->isSolid(),
+                            .secondsLeft = fading ? fading->secondsLeft() : 0.f};
             if (collider->GetComponentInParent<Game::PlatformKill>()) {
                 glimpse.kind = Kind::Deadly;
             } else if (collider->isTrigger() || isCharacterOrDebris) {
@@ -68,6 +69,13 @@ void Sight::Look() {
             }
         }
         const Vector3 feet = character.motor()->transientPosition();
+        for (const Ref<Collider>& collider : _fading) {
+            // A step that is away is not there to be found, but a person who saw it go knows where it comes back.
+            if (collider && !collider->sceneObject()->activeInHierarchy() &&
+                Distance(collider->bounds().center(), feet) <= reach) {
+                picture.glimpses.push_back({.collider = collider, .shape = collider->shape(), .isFading = true});
+            }
+        }
         for (const Ref<Game::Character>& other : World::FindAll<Game::Character>()) {
             const Ref<Motor> motor = other->motor();
             if (other.get() != &character && motor && Distance(motor->transientPosition(), feet) <= reach) {
@@ -133,6 +141,12 @@ void Sight::Survey() {
     _moving.clear();
     for (const Ref<Mover>& mover : World::FindAll<Mover>()) {
         _moving.push_back(mover->transform());
+    }
+    _fading.clear();
+    for (const Ref<Game::PlatformFade>& fade : World::FindAll<Game::PlatformFade>(Search::All)) {
+        if (const Ref<Collider> collider = fade->GetComponent<Collider>()) {
+            _fading.push_back(collider);
+        }
     }
     for (const Ref<Game::PlatformKill>& kill : World::FindAll<Game::PlatformKill>()) {
         if (!kill->GetComponentInParent<Mover>()) {

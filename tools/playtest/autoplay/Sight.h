@@ -33,7 +33,8 @@ public:
         Platform::Ref<Platform::Collider> collider;  ///< None once it has been destroyed, like glass that broke.
         Platform::ConvexShape shape;                 ///< In the world, where it was.
         Kind kind = Kind::Solid;
-        bool isFading = false;  ///< On its way out: only worth anything underfoot.
+        bool isFading = false;    ///< On its way out, or away for now.
+        float secondsLeft = 0.f;  ///< Of holding a character, when fading: a person sees how faded it is.
     };
 
     /// Another character, such as an opponent: nothing to stand on, but a head that meets its feet stops a jump.
@@ -109,6 +110,7 @@ private:
 
     Memory<Picture> _pictures;
     std::vector<Platform::Ref<Platform::Transform>> _moving;  ///< Found by the last survey.
+    std::vector<Platform::Ref<Platform::Collider>> _fading;   ///< The same: what fades, so that it is known while away.
     int64_t _surveyedAt = -1;
 };
 

@@ -1,5 +1,8 @@
 #include "game/Scripts/Logic/Props/PlatformFade.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/assets/Assets.h"
 #include "platform/core/RunState.h"
 #include "platform/fields/Fields.h"
@@ -32,6 +35,14 @@ void PlatformFade::OnCollisionEnter(Character&) {
     _tween.OnComplete({this, &PlatformFade::OnFadeComplete});
     Wendle::AudioManager::PlayAt(Wendle::ExtensionsArray::GetLoop(_sfxTrigger, s_triggerIndex()++),
                                  transformCached()->position());
+}
+
+float PlatformFade::secondsLeft() const {
+    if (isSolid()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    // Away, the object is switched off and the tween is the wait to come back.
+    return sceneObjectCached()->activeInHierarchy() ? std::fmax(_tween.duration() - _tween.elapsed(), 0.f) : 0.f;
 }
 
 int& PlatformFade::s_triggerIndex() {

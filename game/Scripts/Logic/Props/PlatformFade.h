@@ -26,6 +26,9 @@ public:
     /// Neither fading nor away.
     bool isSolid() const { return !_tween.isAlive(); }
 
+    /// Seconds it goes on holding a character: none while away, and without end until it is touched.
+    float secondsLeft() const;
+
     void OnCollisionEnter(Character& character) override;
 
 private:
