@@ -1,6 +1,8 @@
 #include "platform/camera/OrbitRig.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -318,23 +320,21 @@ void OrbitRig::FadeWhatIsInTheWay(const Vector3& position, float seconds) {
         faded->isInTheWay = true;
     };
 
-    _inTheWay.clear();
-    for (const float share : kSightLines) {
-        if (_subject) {
-            _solids.AddEntered(position, SubjectPoint(share), _inTheWay);
+    // Into `_inTheWay`, what crosses the sight lines and is thinner than that somewhere.
+    const auto gatherOnSightLines = [&](float thickest) {
+        _inTheWay.clear();
+        for (const float share : _subject ? std::span(kSightLines) : std::span<const float>()) {
+            _solids.AddEntered(position, SubjectPoint(share), _inTheWay, thickest);
         }
-    }
+    };
+
+    gatherOnSightLines(std::numeric_limits<float>::infinity());
     for (const Renderer* renderer : _inTheWay) {
         if (const Ref<SceneObject> walker = WalkerShowing(*renderer)) {
             mark(walker);
         }
     }
-    _inTheWay.clear();
-    for (const float share : kSightLines) {
-        if (_subject) {
-            _solids.AddEntered(position, SubjectPoint(share), _inTheWay, kThinnestWall);
-        }
-    }
+    gatherOnSightLines(kThinnestWall);
     _solids.AddNear(position, kNearestThinSolid, kThinnestWall, _inTheWay);
     for (const Renderer* renderer : _inTheWay) {
         if (!WalkerShowing(*renderer)) {
